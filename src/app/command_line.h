@@ -1,0 +1,34 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace game {
+
+// How one run of the executable goes; the game's own settings stay in the preference store.
+struct CommandLine {
+    bool headless = false;
+    int frames = -1;  // quit normally after this many frames; -1 runs until quit
+    std::string dataDir;
+    int level = -1;  // start in "Game" at this level (0-based); -1 starts at "Logo"
+    bool sandbox = false;
+    std::optional<uint64_t> seed;
+    bool offline = false;
+    std::string ads = "fill";  // fill | nofill | fail
+    bool autoplay = false;
+    std::string inputFile;
+    std::string traceFile;
+    std::string screenshotFile;
+    int screenshotFrame = -1;  // -1: the last frame of the run
+    std::string logFile;
+    bool fullscreen = false;
+    bool help = false;
+
+    // Parses argv. On a bad option or value returns nullopt and fills `error` with a message
+    // for the user.
+    static std::optional<CommandLine> Parse(const std::vector<std::string>& args, std::string& error);
+    static std::string Usage();
+};
+
+}  // namespace game

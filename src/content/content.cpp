@@ -1,0 +1,16 @@
+#include "content/content.h"
+
+#include "platform/core/game_object.h"
+#include "platform/core/scene_manager.h"
+
+namespace game::content {
+
+void RegisterContent() {
+    engine::SceneManager::RegisterScene("Boot", [] { engine::GameObject::Create("Boot"); });
+}
+
+std::string FirstScene(bool sandbox) {
+    return sandbox ? "Sandbox" : "Boot";
+}
+
+}  // namespace game::content

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <string>
+
+namespace engine {
+
+class AudioClip;
+
+// Turns JSON recipes into clips. A sound recipe layers voices (see SynthVoice); a music recipe
+// holds a tempo, a loop length in bars and tracks of note text (see MusicScore) played by an
+// instrument or a drum kit, rendered as a seamless stereo loop. Every render is deterministic.
+class Synth {
+  public:
+    // A mono clip from {"level": peak, "voices": [...]}. Throws SynthError on a malformed recipe.
+    static std::shared_ptr<AudioClip> RenderSound(const nlohmann::json& recipe, std::string name = "sound");
+    // A stereo loop from {"tempo", "bars", "tracks": [...]}. Throws SynthError on a malformed recipe.
+    static std::shared_ptr<AudioClip> RenderMusic(const nlohmann::json& recipe, std::string name = "music");
+    // Reads and renders a recipe file (music when it has "tracks"); the clip is named after the
+    // file's stem. Throws SynthError whose message starts with the file's path.
+    static std::shared_ptr<AudioClip> RenderFile(const std::string& path);
+};
+
+}  // namespace engine

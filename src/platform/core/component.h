@@ -1,0 +1,90 @@
+#pragma once
+
+#include "platform/core/coroutine.h"
+#include "platform/core/object.h"
+
+namespace engine {
+
+class GameObject;
+class Transform;
+class Collider2D;
+struct Collision2D;
+
+// Base of every behaviour attached to a GameObject. The engine calls the lifecycle hooks:
+// Awake (once, when first active in the hierarchy), OnEnable (after it and at every
+// activation), Start (once, before the first Update or FixedUpdate), Update / FixedUpdate /
+// LateUpdate while enabled and active, OnDisable (at deactivation and before OnDestroy),
+// OnDestroy (once, when the object or component is destroyed at the end of a frame).
+class Component : public Object {
+  public:
+    Component();
+    ~Component() override;
+
+    GameObject* gameObject() const { return gameObject_; }
+    Transform* transform() const;
+
+    bool enabled() const { return enabled_; }
+    // Enabling runs OnEnable (and Awake if needed) when the object is active; disabling runs OnDisable.
+    void SetEnabled(bool value);
+    // Enabled, awake and on an object active in the hierarchy.
+    bool isActiveAndEnabled() const { return live_; }
+
+    // Shortcuts to the object's components.
+    template <class T>
+    T* GetComponent() const;
+
+    // Runs the routine at once up to its first wait; it then resumes as its wait says, once per
+    // frame after Update. It stops when this object deactivates or dies, or by StopCoroutine.
+    CoroutineHandle StartCoroutine(Coroutine routine);
+    void StopCoroutine(CoroutineHandle handle);
+    void StopAllCoroutines();
+
+    // Lifecycle hooks.
+    virtual void Awake() {}
+    virtual void OnEnable() {}
+    virtual void Start() {}
+    virtual void Update() {}
+    virtual void FixedUpdate() {}
+    virtual void LateUpdate() {}
+    virtual void OnDisable() {}
+    virtual void OnDestroy() {}
+
+    // Contact callbacks (sent after the physics step).
+    virtual void OnTriggerEnter2D(Collider2D* /*other*/) {}
+    virtual void OnTriggerStay2D(Collider2D* /*other*/) {}
+    virtual void OnTriggerExit2D(Collider2D* /*other*/) {}
+    virtual void OnCollisionEnter2D(const Collision2D& /*collision*/) {}
+    virtual void OnCollisionStay2D(const Collision2D& /*collision*/) {}
+    virtual void OnCollisionExit2D(const Collision2D& /*collision*/) {}
+
+    // Application notices.
+    virtual void OnApplicationPause(bool /*paused*/) {}
+    virtual void OnApplicationFocus(bool /*focused*/) {}
+    virtual void OnApplicationQuit() {}
+
+    bool isAwake() const { return awake_; }
+    bool isStarted() const { return started_; }
+
+  protected:
+    // Components that never need per-frame calls (Transform) turn this off in their constructor.
+    bool receivesUpdates_ = true;
+
+  private:
+    friend class GameObject;
+    friend class Engine;
+    friend void Destroy(Component*);
+    GameObject* gameObject_ = nullptr;
+    bool enabled_ = true;
+    bool awake_ = false;
+    bool started_ = false;
+    bool live_ = false;
+    bool destroyMarked_ = false;
+    bool destroyed_ = false;
+    int liveIndex_ = -1;
+    int coroutineCount_ = 0;
+};
+
+}  // namespace engine
+
+// Every component needs its object's full interface.
+#include "platform/core/game_object.h"

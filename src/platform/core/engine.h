@@ -1,0 +1,179 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <typeindex>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/core/coroutine.h"
+#include "platform/core/scene_manager.h"
+
+namespace engine {
+
+class Component;
+class GameObject;
+class Scene;
+class Engine;
+class Template;
+class Transform;
+struct Vec3;
+
+// A part of the engine that lives as long as the engine and hooks into the frame (physics,
+// tweens, input pumping...). Get one with Engine::Current().GetService<T>().
+class EngineService {
+  public:
+    virtual ~EngineService() = default;
+    // Start of the frame, before the fixed steps (input poll).
+    virtual void OnBeginFrame() {}
+    // Inside each fixed step, after every FixedUpdate (physics step, contacts, bodies to transforms).
+    virtual void OnFixedStep() {}
+    // After Update and the coroutines (tweens advance here).
+    virtual void OnAfterCoroutines() {}
+    // After LateUpdate, before deferred destroys and scene changes.
+    virtual void OnLateFrame() {}
+    // After deferred destroys and scene changes; the frame is complete.
+    virtual void OnEndFrame() {}
+};
+
+// One engine per run (tests make a fresh one each). Owns the scenes, the per-frame lists and the
+// services; steps frames in the documented order.
+class Engine {
+  public:
+    Engine();
+    ~Engine();
+    Engine(const Engine&) = delete;
+    Engine& operator=(const Engine&) = delete;
+
+    static Engine& Current();
+    static bool Exists() { return current_ != nullptr; }
+
+    // Runs one frame that lasted `realDeltaMicros` of real time: input, fixed steps, Update,
+    // coroutines, tweens, LateUpdate, destroys and scene changes. Rendering is the caller's.
+    void Step(int64_t realDeltaMicros);
+    // Longest real frame the clocks accept (a hitch does not owe a burst of physics steps).
+    static constexpr int64_t kMaxFrameMicros = 250000;
+
+    // Application notices to every awake component on an active object.
+    void SendApplicationPause(bool paused);
+    void SendApplicationFocus(bool focused);
+    void SendApplicationQuit();
+
+    template <class T>
+    T& GetService();
+    template <class T>
+    T* FindService() const;
+
+    // Scenes: the active one, and the one that keeps objects across loads.
+    Scene* activeScene() const { return active_.get(); }
+    Scene* persistentScene() const { return persistent_.get(); }
+    // Scene that new roots go to right now (the one being built, else the active one).
+    Scene* targetScene() const;
+    std::shared_ptr<AsyncOperation> RequestLoad(int buildIndex);
+    // Unloads the active scene and builds the registered scene `buildIndex` now.
+    void SwitchScene(int buildIndex);
+
+    // Number of components that get per-frame calls right now.
+    size_t liveComponentCount() const;
+
+  private:
+    friend class Component;
+    friend class GameObject;
+    friend class Transform;
+    friend GameObject* Instantiate(const Template&, Transform*, bool);
+    friend GameObject* Instantiate(const Template&, Transform*, Vec3);
+    friend void BuildObjects(const std::function<void()>&);
+    friend void Destroy(GameObject*);
+    friend void Destroy(Component*);
+    friend void DontDestroyOnLoad(GameObject*);
+    friend struct WaitForSeconds;
+
+    // lifecycle
+    void BeginConstruction();
+    void EndConstruction();
+    void OnObjectCreated(GameObject* go);
+    void OnComponentAdded(Component* c);
+    void ComponentSetEnabled(Component* c, bool value);
+    void RefreshActiveInHierarchy(GameObject* root);
+    void AwakenObject(GameObject* go);
+    void MakeLive(Component* c);
+    void MakeDormant(Component* c);
+    void RunPendingStarts();
+    template <class F>
+    void ForEachLive(F&& call);
+    void Sweep();
+    void DestroyNow(GameObject* go);
+    void DestroyComponentNow(Component* c);
+    void UnloadScene(std::unique_ptr<Scene>& scene);
+    void ProcessSceneLoad();
+    void SendToAll(const std::function<void(Component*)>& call);
+
+    // coroutines
+    struct Routine {
+        uint64_t id;
+        Component* owner;
+        uint32_t ownerSlot, ownerGeneration;
+        Coroutine::Handle handle;
+        bool finished = false;
+        int lastRunFrame = -2;  // frame of the last resume; resumes at most once a frame
+    };
+    CoroutineHandle StartRoutine(Component* owner, Coroutine routine);
+    void StopRoutine(uint64_t id);
+    void StopRoutinesOf(Component* owner);
+    void ResumeRoutines();
+    void ResumeOne(size_t index);
+    bool RoutineRunning(uint64_t id) const;
+    void EraseFinishedRoutines();
+
+    static inline Engine* current_ = nullptr;
+
+    std::unique_ptr<Scene> active_;
+    std::unique_ptr<Scene> persistent_;
+    Scene* building_ = nullptr;
+    int constructionDepth_ = 0;
+    std::vector<GameObject*> constructed_;
+
+    std::vector<Component*> live_;
+    size_t liveHoles_ = 0;
+    std::vector<Component*> pendingStart_;
+    std::vector<GameObject*> destroyQueue_;
+    std::vector<Component*> destroyComponentQueue_;
+
+    std::vector<Routine> routines_;
+    bool resuming_ = false;
+    int runningDepth_ = 0;
+    uint64_t nextRoutineId_ = 1;
+
+    struct PendingLoad {
+        int buildIndex;
+        std::shared_ptr<AsyncOperation> op;
+        int framesWaited = 0;
+    };
+    std::vector<PendingLoad> pendingLoads_;
+
+    std::vector<std::unique_ptr<EngineService>> services_;
+    std::unordered_map<std::type_index, EngineService*> serviceByType_;
+    int64_t fixedAccumulator_ = 0;
+    bool tearingDown_ = false;
+};
+
+template <class T>
+T& Engine::GetService() {
+    auto it = serviceByType_.find(typeid(T));
+    if (it != serviceByType_.end()) return *static_cast<T*>(it->second);
+    auto s = std::make_unique<T>();
+    T* raw = s.get();
+    services_.push_back(std::move(s));
+    serviceByType_[typeid(T)] = raw;
+    return *raw;
+}
+
+template <class T>
+T* Engine::FindService() const {
+    auto it = serviceByType_.find(typeid(T));
+    return it == serviceByType_.end() ? nullptr : static_cast<T*>(it->second);
+}
+
+}  // namespace engine
