@@ -1,4 +1,5 @@
 // Blockblade: the command line, then the window loop or the headless loop.
+#include <chrono>
 #include <csignal>
 #include <cstdio>
 #include <string>
@@ -6,6 +7,7 @@
 
 #include "app/command_line.h"
 #include "content/content.h"
+#include "content/run_options.h"
 #include "platform/core/engine.h"
 #include "platform/core/log.h"
 #include "platform/core/random.h"
@@ -68,7 +70,20 @@ int main(int argc, char** argv) {
 
     if (!cl.logFile.empty()) engine::Log::SetFile(cl.logFile);
     if (!cl.dataDir.empty()) engine::Storage::SetDataFolder(cl.dataDir);
-    engine::Random::Seed(cl.seed.value_or(1));
+    // Without --seed every run differs; the seed is logged so that any run can be replayed.
+    const uint64_t seed =
+        cl.seed ? *cl.seed
+                : static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
+    engine::Random::Seed(seed);
+    engine::Log::Info("seed " + std::to_string(seed));
+
+    auto& options = game::content::Options();
+    options.level = cl.level;
+    options.sandbox = cl.sandbox;
+    options.autoplay = cl.autoplay;
+    options.offline = cl.offline;
+    options.ads = cl.ads;
+    options.traceFile = cl.traceFile;
 
     std::signal(SIGINT, OnSignal);
     std::signal(SIGTERM, OnSignal);

@@ -1,5 +1,7 @@
 #include "content/content.h"
 
+#include "content/run_options.h"
+
 #include "platform/core/game_object.h"
 #include "platform/core/scene_manager.h"
 
@@ -13,4 +15,11 @@ std::string FirstScene(bool sandbox) {
     return sandbox ? "Sandbox" : "Boot";
 }
 
+}  // namespace game::content
+
+namespace game::content {
+RunOptions& Options() {
+    static RunOptions options;
+    return options;
+}
 }  // namespace game::content
