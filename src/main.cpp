@@ -1,4 +1,6 @@
 // Blockblade: the command line, then the window loop or the headless loop.
+#include <SDL.h>
+
 #include <chrono>
 #include <csignal>
 #include <cstdio>
@@ -8,6 +10,10 @@
 #include "app/command_line.h"
 #include "content/content.h"
 #include "content/run_options.h"
+#include "platform/audio/audio.h"
+#include "platform/audio/sdl_mixer.h"
+#include "platform/audio/sound_library.h"
+#include "platform/core/assets.h"
 #include "platform/core/engine.h"
 #include "platform/core/log.h"
 #include "platform/core/random.h"
@@ -16,6 +22,10 @@
 #include "platform/input/input.h"
 #include "platform/input/input_pump.h"
 #include "platform/input/input_script.h"
+#include "platform/render/render_device.h"
+#include "platform/render/renderer.h"
+#include "platform/sdl/offscreen_device.h"
+#include "platform/sdl/window_app.h"
 #include "platform/storage/prefs.h"
 #include "platform/storage/storage.h"
 
@@ -26,20 +36,87 @@ void OnSignal(int) {
     gStopRequested = 1;
 }
 
+// Draws the current frame offscreen at the reference resolution and writes it as a PNG.
+bool SaveScreenshot(const std::string& path) {
+    auto device = engine::CreateOffscreenDevice(1920, 1080);
+    if (!device) return false;
+    engine::RenderDevice* previous = engine::RenderDevice::Current();
+    engine::RenderDevice::SetCurrent(device.get());
+    engine::Renderer::RenderFrame(*device);
+    device->Present();
+    const bool ok = device->SavePng(path);
+    engine::RenderDevice::SetCurrent(previous);
+    if (ok) engine::Log::Info("screenshot " + path);
+    return ok;
+}
+
+// The frame --screenshot draws: the one asked for, else the last of --frames.
+int ScreenshotFrame(const game::CommandLine& cl) {
+    if (cl.screenshotFile.empty()) return -1;
+    return cl.screenshotFrame >= 0 ? cl.screenshotFrame : cl.frames - 1;
+}
+
 // Runs frames of exactly 1/60 s until the frame limit, a scripted quit or a signal.
 int RunHeadless(const game::CommandLine& cl, const engine::InputScript* script) {
     engine::Engine engine;
     engine.GetService<engine::InputPump>().SetScript(script);
+    engine::SoundLibrary::Main().LoadAll(engine::Assets::Root());
     if (!engine::SceneManager::LoadSceneNow(game::content::FirstScene(cl.sandbox))) return 1;
+    const int shotFrame = ScreenshotFrame(cl);
+    int status = 0;
     for (int frame = 0; cl.frames < 0 || frame < cl.frames; ++frame) {
         if (gStopRequested || (script && script->QuitRequested(frame))) break;
         // Frame lengths alternate 16666/16667 us so that 60 frames are exactly one second.
         const int64_t micros = (frame + 1) * 1000000LL / 60 - frame * 1000000LL / 60;
         engine.Step(micros);
+        if (frame == shotFrame && !SaveScreenshot(cl.screenshotFile)) status = 1;
     }
     engine.SendApplicationQuit();
     engine::Prefs::Save();
-    return 0;
+    return status;
+}
+
+// The window: real time, paced to 60 frames a second; closing it quits normally.
+int RunWindowed(const game::CommandLine& cl, const engine::InputScript* script) {
+    engine::Engine engine;
+    engine.GetService<engine::InputPump>().SetScript(script);
+    engine::sdl::WindowOptions options;
+    options.fullscreen = cl.fullscreen;
+    const int shotFrame = ScreenshotFrame(cl);
+    engine::sdl::WindowApp::Callbacks callbacks;
+    callbacks.onPause = [&engine](bool paused) {
+        engine.SendApplicationPause(paused);
+        if (paused) engine::Prefs::Save();
+    };
+    callbacks.onFocus = [&engine](bool focused) {
+        engine.SendApplicationFocus(focused);
+        if (!focused) engine::Prefs::Save();
+    };
+    callbacks.onQuit = [&engine] {
+        engine.SendApplicationQuit();
+        engine::Prefs::Save();
+    };
+    callbacks.beforeFrame = [&] {
+        const int frame = engine::Time::frameCount() + 1;
+        if (gStopRequested || (cl.frames >= 0 && frame >= cl.frames)) return false;
+        return !(script && script->QuitRequested(frame));
+    };
+    callbacks.afterRender = [&](engine::RenderDevice& device) {
+        if (engine::Time::frameCount() == shotFrame && device.SavePng(cl.screenshotFile))
+            engine::Log::Info("screenshot " + cl.screenshotFile);
+    };
+    engine::sdl::WindowApp app(options, callbacks);
+    if (!app.Open()) {
+        std::fprintf(stderr, "blockblade: the window could not open (try --headless)\n");
+        return 1;
+    }
+    engine::Audio::SetMixer(engine::SdlMixer::Open());
+    engine::SoundLibrary::Main().LoadAll(engine::Assets::Root());
+    int status = 1;
+    if (engine::SceneManager::LoadSceneNow(game::content::FirstScene(cl.sandbox))) status = app.Run();
+    // The audio device closes before SDL shuts down.
+    engine::Audio::SetMixer(nullptr);
+    return status;
 }
 
 }  // namespace
@@ -69,7 +146,12 @@ int main(int argc, char** argv) {
     }
 
     if (!cl.logFile.empty()) engine::Log::SetFile(cl.logFile);
-    if (!cl.dataDir.empty()) engine::Storage::SetDataFolder(cl.dataDir);
+    if (!cl.dataDir.empty()) {
+        engine::Storage::SetDataFolder(cl.dataDir);
+    } else if (char* pref = SDL_GetPrefPath("Blockblade", "Blockblade")) {
+        engine::Storage::SetDataFolder(pref);
+        SDL_free(pref);
+    }
     // Without --seed every run differs; the seed is logged so that any run can be replayed.
     const uint64_t seed =
         cl.seed ? *cl.seed
@@ -89,5 +171,6 @@ int main(int argc, char** argv) {
     std::signal(SIGTERM, OnSignal);
 
     game::content::RegisterContent();
-    return RunHeadless(cl, cl.inputFile.empty() ? nullptr : &script);
+    const engine::InputScript* scriptPtr = cl.inputFile.empty() ? nullptr : &script;
+    return cl.headless ? RunHeadless(cl, scriptPtr) : RunWindowed(cl, scriptPtr);
 }

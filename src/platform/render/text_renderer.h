@@ -1,0 +1,40 @@
+#pragma once
+
+#include <string>
+
+#include "platform/core/math.h"
+#include "platform/render/render_device.h"
+
+namespace engine {
+
+// A rendered text: a texture on the current device and its size in pixels. texture is 0 for an
+// empty text or without a device (the size is still measured).
+struct TextImage {
+    TextureId texture = 0;
+    int width = 0;
+    int height = 0;
+};
+
+// Horizontal alignment of the lines of a wrapped or multi-line text inside its block.
+enum class TextAlign { Left, Center, Right };
+
+// Text with DejaVu Sans through SDL_ttf. Images are cached: asking again for the same text and
+// style returns the same texture at the cost of a lookup. The cache keeps the 1024 most recently
+// asked images; ask each frame you draw one rather than keeping the texture id.
+class TextRenderer {
+  public:
+    // `pixelSize` is the font's em in pixels; `wrapWidth` > 0 wraps lines at that many pixels;
+    // `outline` > 0 adds a dark outline that many pixels thick around the glyphs.
+    static TextImage Render(const std::string& text, int pixelSize, Color color, int wrapWidth = 0,
+                            bool bold = false, int outline = 0, TextAlign align = TextAlign::Left);
+    // Size in pixels the text would take (x width, y height).
+    static Vec2 Measure(const std::string& text, int pixelSize, int wrapWidth = 0, bool bold = false);
+    // Height of one line in pixels for the size.
+    static int LineHeight(int pixelSize, bool bold = false);
+    // Drops every cached image (their textures are freed on the device that made them, if current).
+    static void ClearCache();
+    // Number of images in the cache.
+    static int cacheSize();
+};
+
+}  // namespace engine

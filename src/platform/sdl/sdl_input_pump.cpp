@@ -1,0 +1,292 @@
+#include "platform/sdl/sdl_input_pump.h"
+
+#include <algorithm>
+
+#include "platform/input/input.h"
+
+namespace engine::sdl {
+
+SdlInputPump::~SdlInputPump() {
+    CloseControllers();
+}
+
+void SdlInputPump::CloseControllers() {
+    for (auto& [id, c] : controllers_)
+        SDL_GameControllerClose(c);
+    controllers_.clear();
+}
+
+std::optional<KeyCode> SdlInputPump::MapScancode(SDL_Scancode code) {
+    if (code >= SDL_SCANCODE_A && code <= SDL_SCANCODE_Z)
+        return static_cast<KeyCode>(static_cast<int>(KeyCode::A) + (code - SDL_SCANCODE_A));
+    if (code >= SDL_SCANCODE_1 && code <= SDL_SCANCODE_9)
+        return static_cast<KeyCode>(static_cast<int>(KeyCode::Alpha1) + (code - SDL_SCANCODE_1));
+    if (code >= SDL_SCANCODE_F1 && code <= SDL_SCANCODE_F12)
+        return static_cast<KeyCode>(static_cast<int>(KeyCode::F1) + (code - SDL_SCANCODE_F1));
+    if (code >= SDL_SCANCODE_KP_1 && code <= SDL_SCANCODE_KP_9)
+        return static_cast<KeyCode>(static_cast<int>(KeyCode::Keypad1) + (code - SDL_SCANCODE_KP_1));
+    switch (code) {
+        case SDL_SCANCODE_0:
+            return KeyCode::Alpha0;
+        case SDL_SCANCODE_KP_0:
+            return KeyCode::Keypad0;
+        case SDL_SCANCODE_SPACE:
+            return KeyCode::Space;
+        case SDL_SCANCODE_RETURN:
+            return KeyCode::Return;
+        case SDL_SCANCODE_ESCAPE:
+            return KeyCode::Escape;
+        case SDL_SCANCODE_TAB:
+            return KeyCode::Tab;
+        case SDL_SCANCODE_BACKSPACE:
+            return KeyCode::Backspace;
+        case SDL_SCANCODE_DELETE:
+            return KeyCode::Delete;
+        case SDL_SCANCODE_INSERT:
+            return KeyCode::Insert;
+        case SDL_SCANCODE_HOME:
+            return KeyCode::Home;
+        case SDL_SCANCODE_END:
+            return KeyCode::End;
+        case SDL_SCANCODE_PAGEUP:
+            return KeyCode::PageUp;
+        case SDL_SCANCODE_PAGEDOWN:
+            return KeyCode::PageDown;
+        case SDL_SCANCODE_LEFT:
+            return KeyCode::Left;
+        case SDL_SCANCODE_RIGHT:
+            return KeyCode::Right;
+        case SDL_SCANCODE_UP:
+            return KeyCode::Up;
+        case SDL_SCANCODE_DOWN:
+            return KeyCode::Down;
+        case SDL_SCANCODE_LSHIFT:
+            return KeyCode::LeftShift;
+        case SDL_SCANCODE_RSHIFT:
+            return KeyCode::RightShift;
+        case SDL_SCANCODE_LCTRL:
+            return KeyCode::LeftControl;
+        case SDL_SCANCODE_RCTRL:
+            return KeyCode::RightControl;
+        case SDL_SCANCODE_LALT:
+            return KeyCode::LeftAlt;
+        case SDL_SCANCODE_RALT:
+            return KeyCode::RightAlt;
+        case SDL_SCANCODE_LGUI:
+            return KeyCode::LeftSuper;
+        case SDL_SCANCODE_RGUI:
+            return KeyCode::RightSuper;
+        case SDL_SCANCODE_CAPSLOCK:
+            return KeyCode::CapsLock;
+        case SDL_SCANCODE_MINUS:
+            return KeyCode::Minus;
+        case SDL_SCANCODE_EQUALS:
+            return KeyCode::Equals;
+        case SDL_SCANCODE_LEFTBRACKET:
+            return KeyCode::LeftBracket;
+        case SDL_SCANCODE_RIGHTBRACKET:
+            return KeyCode::RightBracket;
+        case SDL_SCANCODE_BACKSLASH:
+            return KeyCode::Backslash;
+        case SDL_SCANCODE_SEMICOLON:
+            return KeyCode::Semicolon;
+        case SDL_SCANCODE_APOSTROPHE:
+            return KeyCode::Quote;
+        case SDL_SCANCODE_GRAVE:
+            return KeyCode::Backquote;
+        case SDL_SCANCODE_COMMA:
+            return KeyCode::Comma;
+        case SDL_SCANCODE_PERIOD:
+            return KeyCode::Period;
+        case SDL_SCANCODE_SLASH:
+            return KeyCode::Slash;
+        case SDL_SCANCODE_KP_PERIOD:
+            return KeyCode::KeypadPeriod;
+        case SDL_SCANCODE_KP_DIVIDE:
+            return KeyCode::KeypadDivide;
+        case SDL_SCANCODE_KP_MULTIPLY:
+            return KeyCode::KeypadMultiply;
+        case SDL_SCANCODE_KP_MINUS:
+            return KeyCode::KeypadMinus;
+        case SDL_SCANCODE_KP_PLUS:
+            return KeyCode::KeypadPlus;
+        case SDL_SCANCODE_KP_ENTER:
+            return KeyCode::KeypadEnter;
+        case SDL_SCANCODE_PAUSE:
+            return KeyCode::Pause;
+        case SDL_SCANCODE_PRINTSCREEN:
+            return KeyCode::PrintScreen;
+        case SDL_SCANCODE_SCROLLLOCK:
+            return KeyCode::ScrollLock;
+        case SDL_SCANCODE_NUMLOCKCLEAR:
+            return KeyCode::NumLock;
+        case SDL_SCANCODE_APPLICATION:
+            return KeyCode::Menu;
+        default:
+            return std::nullopt;
+    }
+}
+
+std::optional<GamepadButton> SdlInputPump::MapButton(Uint8 button) {
+    switch (button) {
+        case SDL_CONTROLLER_BUTTON_A:
+            return GamepadButton::South;
+        case SDL_CONTROLLER_BUTTON_B:
+            return GamepadButton::East;
+        case SDL_CONTROLLER_BUTTON_X:
+            return GamepadButton::West;
+        case SDL_CONTROLLER_BUTTON_Y:
+            return GamepadButton::North;
+        case SDL_CONTROLLER_BUTTON_LEFTSHOULDER:
+            return GamepadButton::LeftShoulder;
+        case SDL_CONTROLLER_BUTTON_RIGHTSHOULDER:
+            return GamepadButton::RightShoulder;
+        case SDL_CONTROLLER_BUTTON_BACK:
+            return GamepadButton::Back;
+        case SDL_CONTROLLER_BUTTON_START:
+            return GamepadButton::Start;
+        case SDL_CONTROLLER_BUTTON_GUIDE:
+            return GamepadButton::Guide;
+        case SDL_CONTROLLER_BUTTON_LEFTSTICK:
+            return GamepadButton::LeftStick;
+        case SDL_CONTROLLER_BUTTON_RIGHTSTICK:
+            return GamepadButton::RightStick;
+        case SDL_CONTROLLER_BUTTON_DPAD_UP:
+            return GamepadButton::DpadUp;
+        case SDL_CONTROLLER_BUTTON_DPAD_DOWN:
+            return GamepadButton::DpadDown;
+        case SDL_CONTROLLER_BUTTON_DPAD_LEFT:
+            return GamepadButton::DpadLeft;
+        case SDL_CONTROLLER_BUTTON_DPAD_RIGHT:
+            return GamepadButton::DpadRight;
+        default:
+            return std::nullopt;
+    }
+}
+
+std::optional<GamepadAxis> SdlInputPump::MapAxis(Uint8 axis) {
+    switch (axis) {
+        case SDL_CONTROLLER_AXIS_LEFTX:
+            return GamepadAxis::LeftX;
+        case SDL_CONTROLLER_AXIS_LEFTY:
+            return GamepadAxis::LeftY;
+        case SDL_CONTROLLER_AXIS_RIGHTX:
+            return GamepadAxis::RightX;
+        case SDL_CONTROLLER_AXIS_RIGHTY:
+            return GamepadAxis::RightY;
+        case SDL_CONTROLLER_AXIS_TRIGGERLEFT:
+            return GamepadAxis::TriggerLeft;
+        case SDL_CONTROLLER_AXIS_TRIGGERRIGHT:
+            return GamepadAxis::TriggerRight;
+        default:
+            return std::nullopt;
+    }
+}
+
+Vec2 SdlInputPump::WindowToLogical(float x, float y, const Letterbox& box, int windowWidth,
+                                   int windowHeight) {
+    // Points to output pixels (they differ on high-DPI screens), then through the letterbox.
+    const float sx = windowWidth > 0 ? static_cast<float>(box.outputWidth) / windowWidth : 1.0f;
+    const float sy = windowHeight > 0 ? static_cast<float>(box.outputHeight) / windowHeight : 1.0f;
+    const Vec2 logical = box.OutputToLogical({x * sx, y * sy});
+    return {logical.x, static_cast<float>(box.logicalHeight) - logical.y};
+}
+
+int SdlInputPump::FingerSlot(SDL_FingerID finger, bool create) {
+    if (auto it = fingers_.find(finger); it != fingers_.end()) return it->second;
+    if (!create) return -1;
+    // The lowest id no finger holds, so ids stay small and stable while a finger is down.
+    int id = 0;
+    while (std::any_of(fingers_.begin(), fingers_.end(), [id](const auto& f) { return f.second == id; }))
+        ++id;
+    fingers_[finger] = id;
+    return id;
+}
+
+bool SdlInputPump::Handle(const SDL_Event& e, const Letterbox& box, int windowWidth, int windowHeight) {
+    switch (e.type) {
+        case SDL_KEYDOWN:
+        case SDL_KEYUP: {
+            if (e.key.repeat) return true;
+            if (auto key = MapScancode(e.key.keysym.scancode)) Input::QueueKey(*key, e.type == SDL_KEYDOWN);
+            return true;
+        }
+        case SDL_MOUSEMOTION:
+            if (e.motion.which == SDL_TOUCH_MOUSEID) return true;
+            Input::QueuePointerMove(
+                -1, WindowToLogical(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y), box,
+                                    windowWidth, windowHeight));
+            return true;
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP: {
+            if (e.button.which == SDL_TOUCH_MOUSEID) return true;
+            const bool down = e.type == SDL_MOUSEBUTTONDOWN;
+            const Vec2 p = WindowToLogical(static_cast<float>(e.button.x), static_cast<float>(e.button.y),
+                                           box, windowWidth, windowHeight);
+            if (e.button.button == SDL_BUTTON_LEFT) {
+                if (down)
+                    Input::QueuePointerDown(-1, p);
+                else
+                    Input::QueuePointerUp(-1, p);
+            } else if (e.button.button == SDL_BUTTON_RIGHT) {
+                Input::QueuePointerMove(-1, p);
+                Input::QueueMouseButton(1, down);
+            } else if (e.button.button == SDL_BUTTON_MIDDLE) {
+                Input::QueuePointerMove(-1, p);
+                Input::QueueMouseButton(2, down);
+            }
+            return true;
+        }
+        case SDL_FINGERDOWN:
+        case SDL_FINGERMOTION:
+        case SDL_FINGERUP: {
+            // Touch coordinates are 0..1 across the window.
+            const Vec2 p = WindowToLogical(e.tfinger.x * windowWidth, e.tfinger.y * windowHeight, box,
+                                           windowWidth, windowHeight);
+            const int id = FingerSlot(e.tfinger.fingerId, e.type == SDL_FINGERDOWN);
+            if (id < 0) return true;
+            if (e.type == SDL_FINGERDOWN) {
+                Input::QueuePointerDown(id, p);
+            } else if (e.type == SDL_FINGERMOTION) {
+                Input::QueuePointerMove(id, p);
+            } else {
+                Input::QueuePointerUp(id, p);
+                fingers_.erase(e.tfinger.fingerId);
+            }
+            return true;
+        }
+        case SDL_CONTROLLERDEVICEADDED: {
+            if (SDL_GameController* c = SDL_GameControllerOpen(e.cdevice.which)) {
+                controllers_[SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(c))] = c;
+                Input::SetGamepadConnected(true);
+            }
+            return true;
+        }
+        case SDL_CONTROLLERDEVICEREMOVED: {
+            if (auto it = controllers_.find(e.cdevice.which); it != controllers_.end()) {
+                SDL_GameControllerClose(it->second);
+                controllers_.erase(it);
+            }
+            Input::SetGamepadConnected(!controllers_.empty());
+            return true;
+        }
+        case SDL_CONTROLLERBUTTONDOWN:
+        case SDL_CONTROLLERBUTTONUP:
+            if (auto b = MapButton(e.cbutton.button))
+                Input::QueueGamepadButton(*b, e.type == SDL_CONTROLLERBUTTONDOWN);
+            return true;
+        case SDL_CONTROLLERAXISMOTION: {
+            auto axis = MapAxis(e.caxis.axis);
+            if (!axis) return true;
+            float v = std::max(-1.0f, e.caxis.value / 32767.0f);
+            // SDL's sticks point down for positive y; the game's point up.
+            if (*axis == GamepadAxis::LeftY || *axis == GamepadAxis::RightY) v = -v;
+            Input::QueueGamepadAxis(*axis, v);
+            return true;
+        }
+        default:
+            return false;
+    }
+}
+
+}  // namespace engine::sdl

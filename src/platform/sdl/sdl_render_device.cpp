@@ -1,0 +1,178 @@
+#include "platform/sdl/sdl_render_device.h"
+
+#include <SDL_image.h>
+
+#include <cmath>
+#include <cstring>
+
+#include "platform/core/log.h"
+
+namespace engine::sdl {
+
+namespace {
+Uint8 ToByte(float v) {
+    return static_cast<Uint8>(math::Clamp01(v) * 255.0f + 0.5f);
+}
+}  // namespace
+
+SdlRenderDevice::~SdlRenderDevice() {
+    DestroyAllTextures();
+    if (renderer_) SDL_DestroyRenderer(renderer_);
+}
+
+void SdlRenderDevice::DestroyAllTextures() {
+    for (auto& [id, t] : textures_)
+        SDL_DestroyTexture(t.texture);
+    textures_.clear();
+}
+
+TextureId SdlRenderDevice::CreateTexture(int w, int h, const uint32_t* rgba8) {
+    if (w <= 0 || h <= 0 || !renderer_) return 0;
+    SDL_Texture* t = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, w, h);
+    if (!t) {
+        Log::Error(std::string("[Render] Cannot create a texture\n <error>: ") + SDL_GetError());
+        return 0;
+    }
+    SDL_SetTextureScaleMode(t, SDL_ScaleModeNearest);
+    SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+    if (rgba8) {
+        SDL_UpdateTexture(t, nullptr, rgba8, w * 4);
+    } else {
+        std::vector<uint32_t> clear(static_cast<size_t>(w * h), 0u);
+        SDL_UpdateTexture(t, nullptr, clear.data(), w * 4);
+    }
+    const TextureId id = nextId_++;
+    textures_[id] = {t, w, h};
+    return id;
+}
+
+void SdlRenderDevice::UpdateTexture(TextureId texture, const uint32_t* rgba8) {
+    auto it = textures_.find(texture);
+    if (it == textures_.end() || !rgba8) return;
+    SDL_UpdateTexture(it->second.texture, nullptr, rgba8, it->second.w * 4);
+}
+
+void SdlRenderDevice::DestroyTexture(TextureId texture) {
+    auto it = textures_.find(texture);
+    if (it == textures_.end()) return;
+    SDL_DestroyTexture(it->second.texture);
+    textures_.erase(it);
+}
+
+void SdlRenderDevice::Clear(Color color) {
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    const Rect v = box_.viewport();
+    const bool bars = v.x > 0 || v.y > 0 || v.width < box_.outputWidth || v.height < box_.outputHeight;
+    if (bars) {
+        SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+        SDL_RenderClear(renderer_);
+        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+        SDL_SetRenderDrawColor(renderer_, ToByte(color.r), ToByte(color.g), ToByte(color.b), ToByte(color.a));
+        const SDL_FRect r{v.x, v.y, v.width, v.height};
+        SDL_RenderFillRectF(renderer_, &r);
+    } else {
+        SDL_SetRenderDrawColor(renderer_, ToByte(color.r), ToByte(color.g), ToByte(color.b), ToByte(color.a));
+        SDL_RenderClear(renderer_);
+    }
+}
+
+void SdlRenderDevice::DrawGeometry(TextureId texture, const Vertex* vertices, int nv, const int* indices,
+                                   int ni, BlendMode blend) {
+    if (nv <= 0 || ni <= 0) return;
+    SDL_Texture* tex = nullptr;
+    if (texture != 0) {
+        auto it = textures_.find(texture);
+        if (it == textures_.end()) return;
+        tex = it->second.texture;
+    }
+    const SDL_BlendMode mode = blend == BlendMode::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
+    if (tex)
+        SDL_SetTextureBlendMode(tex, mode);
+    else
+        SDL_SetRenderDrawBlendMode(renderer_, mode);
+    scratch_.resize(static_cast<size_t>(nv));
+    const float s = box_.scale, ox = box_.offsetX, oy = box_.offsetY;
+    for (int i = 0; i < nv; ++i) {
+        const Vertex& v = vertices[i];
+        SDL_Vertex& o = scratch_[static_cast<size_t>(i)];
+        // Whole output pixels: quads that share an edge then share its pixels, so the software
+        // rasteriser leaves no seams between tiles, and pixel art stays on the pixel grid.
+        o.position = {std::round(v.position.x * s + ox), std::round(v.position.y * s + oy)};
+        o.color = {ToByte(v.color.r), ToByte(v.color.g), ToByte(v.color.b), ToByte(v.color.a)};
+        o.tex_coord = {v.uv.x, v.uv.y};
+    }
+    // SDL rejects the whole call for one bad index; callers check theirs, this is the last guard.
+    for (int i = 0; i < ni; ++i)
+        if (indices[i] < 0 || indices[i] >= nv) return;
+    SDL_RenderGeometry(renderer_, tex, scratch_.data(), nv, indices, ni);
+}
+
+void SdlRenderDevice::SetClipRect(const Rect* pixels) {
+    const Rect v = box_.viewport();
+    if (!pixels) {
+        const bool bars = v.x > 0 || v.y > 0;
+        if (!bars) {
+            SDL_RenderSetClipRect(renderer_, nullptr);
+            return;
+        }
+        // Keep drawing off the bars.
+        const SDL_Rect r{static_cast<int>(v.x), static_cast<int>(v.y), static_cast<int>(std::lround(v.width)),
+                         static_cast<int>(std::lround(v.height))};
+        SDL_RenderSetClipRect(renderer_, &r);
+        return;
+    }
+    const Vec2 a = box_.LogicalToOutput({pixels->x, pixels->y});
+    const Vec2 b = box_.LogicalToOutput({pixels->xMax(), pixels->yMax()});
+    const SDL_Rect r{static_cast<int>(std::lround(a.x)), static_cast<int>(std::lround(a.y)),
+                     std::max(0, static_cast<int>(std::lround(b.x - a.x))),
+                     std::max(0, static_cast<int>(std::lround(b.y - a.y)))};
+    SDL_RenderSetClipRect(renderer_, &r);
+}
+
+void SdlRenderDevice::Present() {
+    SDL_RenderPresent(renderer_);
+}
+
+bool SdlRenderDevice::ReadPixels(std::vector<uint32_t>& rgba8) {
+    SDL_RenderFlush(renderer_);
+    const Rect v = box_.viewport();
+    const int vw = std::max(1, static_cast<int>(std::lround(v.width)));
+    const int vh = std::max(1, static_cast<int>(std::lround(v.height)));
+    std::vector<uint32_t> out(static_cast<size_t>(vw * vh));
+    const SDL_Rect r{static_cast<int>(v.x), static_cast<int>(v.y), vw, vh};
+    // Reading ignores the clip but the viewport call needs none set.
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    if (SDL_RenderReadPixels(renderer_, &r, SDL_PIXELFORMAT_RGBA32, out.data(), vw * 4) != 0) {
+        Log::Error(std::string("[Render] Cannot read the frame\n <error>: ") + SDL_GetError());
+        return false;
+    }
+    const int lw = width(), lh = height();
+    if (vw == lw && vh == lh) {
+        rgba8 = std::move(out);
+        return true;
+    }
+    // A scaled window: sample back to the logical size.
+    rgba8.assign(static_cast<size_t>(lw * lh), 0u);
+    for (int y = 0; y < lh; ++y)
+        for (int x = 0; x < lw; ++x) {
+            const int sx = std::min(vw - 1, static_cast<int>((x + 0.5f) * vw / lw));
+            const int sy = std::min(vh - 1, static_cast<int>((y + 0.5f) * vh / lh));
+            rgba8[static_cast<size_t>(y * lw + x)] = out[static_cast<size_t>(sy * vw + sx)];
+        }
+    return true;
+}
+
+bool SdlRenderDevice::SavePng(const std::string& path) {
+    std::vector<uint32_t> pixels;
+    if (!ReadPixels(pixels)) return false;
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(pixels.data(), width(), height(), 32, width() * 4,
+                                                        SDL_PIXELFORMAT_RGBA32);
+    if (!s) return false;
+    const bool ok = IMG_SavePNG(s, path.c_str()) == 0;
+    if (!ok)
+        Log::Error("[Render] Cannot write the picture\n <path>: " + path + "\n <error>: " + IMG_GetError());
+    SDL_FreeSurface(s);
+    return ok;
+}
+
+}  // namespace engine::sdl

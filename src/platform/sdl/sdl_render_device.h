@@ -1,0 +1,54 @@
+#pragma once
+
+#include <SDL.h>
+
+#include <unordered_map>
+#include <vector>
+
+#include "platform/render/render_device.h"
+#include "platform/sdl/letterbox.h"
+
+namespace engine::sdl {
+
+// A RenderDevice over an SDL_Renderer: textures, triangles through SDL_RenderGeometry with
+// nearest filtering, and a letterbox that maps the logical target onto the renderer's output.
+class SdlRenderDevice : public RenderDevice {
+  public:
+    ~SdlRenderDevice() override;
+
+    int width() const override { return box_.logicalWidth; }
+    int height() const override { return box_.logicalHeight; }
+    TextureId CreateTexture(int w, int h, const uint32_t* rgba8) override;
+    void UpdateTexture(TextureId texture, const uint32_t* rgba8) override;
+    void DestroyTexture(TextureId texture) override;
+    void Clear(Color color) override;
+    void DrawGeometry(TextureId texture, const Vertex* vertices, int nv, const int* indices, int ni,
+                      BlendMode blend) override;
+    void SetClipRect(const Rect* pixels) override;
+    void Present() override;
+    bool SavePng(const std::string& path) override;
+    bool ReadPixels(std::vector<uint32_t>& rgba8) override;
+
+    const Letterbox& letterbox() const { return box_; }
+    SDL_Renderer* renderer() const { return renderer_; }
+
+  protected:
+    // Takes ownership of the renderer.
+    explicit SdlRenderDevice(SDL_Renderer* renderer) : renderer_(renderer) {}
+    void SetLetterbox(const Letterbox& box) { box_ = box; }
+    void DestroyAllTextures();
+
+    SDL_Renderer* renderer_;
+
+  private:
+    struct Texture {
+        SDL_Texture* texture;
+        int w, h;
+    };
+    Letterbox box_;
+    std::unordered_map<TextureId, Texture> textures_;
+    TextureId nextId_ = 1;
+    std::vector<SDL_Vertex> scratch_;
+};
+
+}  // namespace engine::sdl
