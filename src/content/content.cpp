@@ -1,6 +1,7 @@
 #include "content/content.h"
 
 #include "content/run_options.h"
+#include "content/sandbox_scene.h"
 
 #include "platform/core/game_object.h"
 #include "platform/core/scene_manager.h"
@@ -9,6 +10,7 @@ namespace game::content {
 
 void RegisterContent() {
     engine::SceneManager::RegisterScene("Boot", [] { engine::GameObject::Create("Boot"); });
+    engine::SceneManager::RegisterScene("Sandbox", [] { BuildSandboxScene(); });
 }
 
 std::string FirstScene(bool sandbox) {

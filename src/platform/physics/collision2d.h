@@ -1,0 +1,36 @@
+#pragma once
+
+#include <vector>
+
+#include "platform/core/math.h"
+
+namespace engine {
+
+class Collider2D;
+class Rigidbody2D;
+class GameObject;
+class Transform;
+
+// One point of a touching pair, as seen by the receiving collider.
+struct ContactPoint2D {
+    Vec2 point;            // world position
+    Vec2 normal;           // unit, pointing from the other collider towards the receiver
+    float separation = 0;  // negative when the shapes overlap (world units)
+};
+
+// What a collision callback receives. "Other" fields describe the receiver's side; the plain
+// fields describe the object it touched.
+struct Collision2D {
+    Collider2D* collider = nullptr;         // the collider touched
+    Collider2D* otherCollider = nullptr;    // the receiver's own collider
+    Rigidbody2D* rigidbody = nullptr;       // body of `collider`; null for a body-less collider
+    Rigidbody2D* otherRigidbody = nullptr;  // body of `otherCollider`; may be null
+    std::vector<ContactPoint2D> contacts;   // up to two; empty in an exit
+    Vec2 relativeVelocity;                  // velocity of the touched body minus the receiver's (units/s)
+
+    // The touched body's object when it has one, else the touched collider's object.
+    GameObject* gameObject() const;
+    Transform* transform() const;
+};
+
+}  // namespace engine
