@@ -2,6 +2,7 @@
 
 #include "content/run_options.h"
 #include "content/sandbox_scene.h"
+#include "data/data_manager.h"
 
 #include "platform/core/game_object.h"
 #include "platform/core/scene_manager.h"
@@ -9,7 +10,11 @@
 namespace game::content {
 
 void RegisterContent() {
-    engine::SceneManager::RegisterScene("Boot", [] { engine::GameObject::Create("Boot"); });
+    // Until the launch scene exists, the first scene holds the data manager itself.
+    engine::SceneManager::RegisterScene("Boot", [] {
+        engine::GameObject* boot = engine::GameObject::Create("Boot");
+        engine::GameObject::Create("DataManager", boot->transform())->AddComponent<DataManager>();
+    });
     engine::SceneManager::RegisterScene("Sandbox", [] { BuildSandboxScene(); });
 }
 

@@ -264,7 +264,7 @@ void Engine::RefreshActiveInHierarchy(GameObject* go) {
 void Destroy(GameObject* object) {
     if (!object || object->destroyMarked_ || !Engine::Exists()) return;
     object->destroyMarked_ = true;
-    Engine::Current().destroyQueue_.push_back(object);
+    Engine::Current().destroyQueue_.emplace_back(object);
 }
 
 void Destroy(Component* component) {
@@ -275,17 +275,17 @@ void Destroy(Component* component) {
         return;
     }
     component->destroyMarked_ = true;
-    Engine::Current().destroyComponentQueue_.push_back(component);
+    Engine::Current().destroyComponentQueue_.emplace_back(component);
 }
 
 void Engine::Sweep() {
     while (!destroyQueue_.empty() || !destroyComponentQueue_.empty()) {
-        std::vector<WeakRef<Component>> comps(destroyComponentQueue_.begin(), destroyComponentQueue_.end());
-        destroyComponentQueue_.clear();
+        std::vector<WeakRef<Component>> comps;
+        comps.swap(destroyComponentQueue_);
         for (auto& c : comps)
             if (Component* p = c.Get()) DestroyComponentNow(p);
-        std::vector<WeakRef<GameObject>> objs(destroyQueue_.begin(), destroyQueue_.end());
-        destroyQueue_.clear();
+        std::vector<WeakRef<GameObject>> objs;
+        objs.swap(destroyQueue_);
         for (auto& o : objs)
             if (GameObject* p = o.Get()) DestroyNow(p);
     }

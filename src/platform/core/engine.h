@@ -10,6 +10,7 @@
 
 #include "platform/core/coroutine.h"
 #include "platform/core/scene_manager.h"
+#include "platform/core/weak_ref.h"
 
 namespace engine {
 
@@ -138,8 +139,9 @@ class Engine {
     std::vector<Component*> live_;
     size_t liveHoles_ = 0;
     std::vector<Component*> pendingStart_;
-    std::vector<GameObject*> destroyQueue_;
-    std::vector<Component*> destroyComponentQueue_;
+    // Weak: an object queued here may be freed first (its parent destroyed during an unload).
+    std::vector<WeakRef<GameObject>> destroyQueue_;
+    std::vector<WeakRef<Component>> destroyComponentQueue_;
 
     std::vector<Routine> routines_;
     bool resuming_ = false;

@@ -215,3 +215,17 @@ TEST(Lookup, InstanceIdsAreUniqueAndWeakRefsSurviveSlotReuse) {
 
 }  // namespace
 }  // namespace engine::test
+
+namespace engine::test {
+namespace {
+
+TEST(Destroy, QueuedChildFreedWithItsSceneIsSafe) {
+    Engine e;
+    GameObject* parent = GameObject::Create("parent");
+    GameObject* child = GameObject::Create("child", parent->transform());
+    Destroy(child);
+    // The engine ends without another frame: the unload frees the child before its queue entry.
+}
+
+}  // namespace
+}  // namespace engine::test

@@ -1,0 +1,44 @@
+#include "framework/event_dispatcher.h"
+
+namespace game {
+
+Dispatcher<int>& EventDispatcher::integerDispatcher() {
+    static Dispatcher<int> channel;
+    return channel;
+}
+
+Dispatcher<std::string>& EventDispatcher::stringDispatcher() {
+    static Dispatcher<std::string> channel;
+    return channel;
+}
+
+GenericDispatcher& EventDispatcher::genericDispatcher() {
+    static GenericDispatcher channel;
+    return channel;
+}
+
+void EventDispatcher::AddListener(int key, void (*function)()) {
+    integerDispatcher().AddListener(key, CallbackId::OfFunction(function), function);
+}
+
+void EventDispatcher::RemoveListener(int key, void (*function)()) {
+    integerDispatcher().RemoveListener(key, CallbackId::OfFunction(function));
+}
+
+void EventDispatcher::Dispatch(int key) {
+    integerDispatcher().Dispatch(key);
+}
+
+void EventDispatcher::AddListener(const std::string& key, void (*function)()) {
+    stringDispatcher().AddListener(key, CallbackId::OfFunction(function), function);
+}
+
+void EventDispatcher::RemoveListener(const std::string& key, void (*function)()) {
+    stringDispatcher().RemoveListener(key, CallbackId::OfFunction(function));
+}
+
+void EventDispatcher::Dispatch(const std::string& key) {
+    stringDispatcher().Dispatch(key);
+}
+
+}  // namespace game

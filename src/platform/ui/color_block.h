@@ -1,0 +1,16 @@
+#pragma once
+
+#include "platform/core/math.h"
+
+namespace engine {
+
+// Tints a widget's target graphic takes in each state (multiplied into its colour).
+struct ColorBlock {
+    Color normalColor = Color::White();
+    Color pressedColor = Color::FromRGBA8(200, 200, 200);
+    Color disabledColor = Color::FromRGBA8(200, 200, 200, 128);
+    // Multiplies the state colour (brightens above 1).
+    float colorMultiplier = 1;
+};
+
+}  // namespace engine

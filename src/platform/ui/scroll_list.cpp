@@ -1,0 +1,198 @@
+#include "platform/ui/scroll_list.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/core/game_object.h"
+#include "platform/core/template.h"
+#include "platform/ui/rect_transform.h"
+#include "platform/ui/scroll_list_source.h"
+
+namespace engine {
+
+void ScrollList::Awake() {
+    RectTransform* self = RectTransform::Require(gameObject());
+    if (!content) {
+        content = RectTransform::Create("Content", self);
+    }
+    content->SetAnchors({0, 1}, {1, 1});
+    content->SetPivot({0.5f, 1});
+}
+
+void ScrollList::SetSource(IScrollListSource* source) {
+    source_ = source;
+    ReloadData(0);
+}
+
+float ScrollList::viewportHeight() const {
+    const auto* rt = dynamic_cast<const RectTransform*>(transform());
+    return rt ? rt->rect().height : 0;
+}
+
+float ScrollList::ScrollSize() const {
+    return std::max(0.0f, contentHeight_ - viewportHeight());
+}
+
+void ScrollList::ReloadData(float normalizedPosition) {
+    sizes_.clear();
+    tops_.clear();
+    const int n = source_ ? std::max(0, source_->GetNumberOfCells(*this)) : 0;
+    float y = paddingTop;
+    for (int i = 0; i < n; ++i) {
+        const float h = std::max(0.0f, source_->GetCellViewSize(*this, i));
+        if (i > 0) y += spacing;
+        tops_.push_back(y);
+        sizes_.push_back(h);
+        y += h;
+    }
+    contentHeight_ = n > 0 ? y + paddingBottom : 0;
+    // Every shown view goes back to the pool: the data behind it may be different now.
+    for (ActiveView& a : active_) {
+        if (GameObject* v = a.view.Get()) {
+            v->SetActive(false);
+            recycled_.push_back(v);
+        }
+    }
+    active_.clear();
+    scrollPosition_ = math::Clamp01(normalizedPosition) * ScrollSize();
+    Layout();
+    UpdateVisible(false);
+}
+
+void ScrollList::Refresh() {
+    UpdateVisible(true);
+}
+
+void ScrollList::ScrollTo(int index) {
+    if (index < 0 || index >= cellCount()) return;
+    SetScrollPosition(tops_[static_cast<size_t>(index)]);
+}
+
+void ScrollList::SetScrollPosition(float position) {
+    const float clamped = math::Clamp(position, 0.0f, ScrollSize());
+    if (clamped == scrollPosition_) return;
+    scrollPosition_ = clamped;
+    Layout();
+    UpdateVisible(false);
+}
+
+GameObject* ScrollList::GetViewAt(int index) const {
+    for (const ActiveView& a : active_)
+        if (a.index == index) return a.view.Get();
+    return nullptr;
+}
+
+void ScrollList::Layout() {
+    if (!content) return;
+    content->SetSizeDelta({0, contentHeight_});
+    content->SetAnchoredPosition({0, scrollPosition_});
+}
+
+void ScrollList::UpdateVisible(bool refill) {
+    const float top = scrollPosition_, bottom = scrollPosition_ + viewportHeight();
+    lastViewport_ = viewportHeight();
+    // The cells overlapping the viewport (one that only touches an edge is not shown). Tops and
+    // bottoms grow with the index, so both ends are binary searches.
+    const auto n = static_cast<size_t>(cellCount());
+    size_t a = 0, b = n;
+    while (a < b) {
+        const size_t m = (a + b) / 2;
+        if (tops_[m] + sizes_[m] <= top)
+            a = m + 1;
+        else
+            b = m;
+    }
+    const int lo = static_cast<int>(a);
+    b = n;
+    while (a < b) {
+        const size_t m = (a + b) / 2;
+        if (tops_[m] < bottom)
+            a = m + 1;
+        else
+            b = m;
+    }
+    const int hi = static_cast<int>(a) - 1;
+
+    // Recycle first, so that the views leaving are the ones the new cells get.
+    for (auto it = active_.begin(); it != active_.end();) {
+        GameObject* v = it->view.Get();
+        if (!v || it->index < lo || it->index > hi) {
+            if (v) {
+                v->SetActive(false);
+                recycled_.push_back(v);
+            }
+            it = active_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    for (int i = lo; i <= hi; ++i) {
+        GameObject* view = GetViewAt(i);
+        const bool fresh = view == nullptr;
+        if (fresh) {
+            view = TakeView();
+            if (!view) return;
+            active_.push_back({i, view});
+        }
+        PlaceView(view, i);
+        if (fresh || refill) {
+            if (source_) source_->FillCellView(*this, *view, i);
+        }
+        if (!view->activeSelf()) view->SetActive(true);
+    }
+}
+
+GameObject* ScrollList::TakeView() {
+    while (!recycled_.empty()) {
+        GameObject* v = recycled_.back().Get();
+        recycled_.pop_back();
+        if (v && !v->IsDestroying()) return v;
+    }
+    GameObject* v = nullptr;
+    if (cellTemplate) {
+        v = Instantiate(*cellTemplate, content);
+    } else if (source_) {
+        v = source_->CreateCellView(*this, content);
+    }
+    if (v) {
+        ++created_;
+        if (v->transform()->parent() != content) v->transform()->SetParent(content, false);
+    }
+    return v;
+}
+
+void ScrollList::PlaceView(GameObject* view, int index) {
+    RectTransform* rt = RectTransform::Require(view);
+    rt->SetAnchors({0, 1}, {1, 1});
+    rt->SetPivot({0.5f, 1});
+    rt->SetSizeDelta({0, sizes_[static_cast<size_t>(index)]});
+    rt->SetAnchoredPosition({0, -tops_[static_cast<size_t>(index)]});
+}
+
+float ScrollList::UnitsPerScreenPixel() const {
+    const float s = transform()->lossyScale().y;
+    return std::fabs(s) > 1e-6f ? 1.0f / s : 1.0f;
+}
+
+void ScrollList::OnBeginDrag(PointerEventData& /*eventData*/) {}
+
+void ScrollList::OnDrag(PointerEventData& eventData) {
+    // Dragging upwards pulls later cells into view.
+    SetScrollPosition(scrollPosition_ + eventData.delta.y * UnitsPerScreenPixel());
+}
+
+void ScrollList::OnEndDrag(PointerEventData& /*eventData*/) {}
+
+void ScrollList::OnScroll(PointerEventData& eventData) {
+    SetScrollPosition(scrollPosition_ - eventData.scrollDelta.y * scrollSensitivity);
+}
+
+void ScrollList::LateUpdate() {
+    // The viewport may have been resized by its parents or the screen.
+    if (viewportHeight() != lastViewport_) {
+        SetScrollPosition(std::min(scrollPosition_, ScrollSize()));
+        UpdateVisible(false);
+    }
+}
+
+}  // namespace engine

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <string>
+
+#include "platform/ui/graphic.h"
+
+namespace engine {
+
+// Where a text block sits in its rectangle.
+enum class TextAnchor {
+    UpperLeft,
+    UpperCenter,
+    UpperRight,
+    MiddleLeft,
+    MiddleCenter,
+    MiddleRight,
+    LowerLeft,
+    LowerCenter,
+    LowerRight
+};
+
+// A label in DejaVu Sans. The glyphs are rendered once per text, size and wrap width at the
+// canvas's pixel scale (TextRenderer caches the texture) and tinted by the colour, so a colour or
+// alpha change costs no new rendering. The outline is drawn as four offset copies in its colour.
+class Text final : public Graphic {
+  public:
+    std::string text;
+    // Canvas units of the font's em.
+    int fontSize = 32;
+    bool bold = false;
+    TextAnchor alignment = TextAnchor::UpperLeft;
+    // Wraps lines at the rectangle's width; otherwise lines run past it.
+    bool wrap = true;
+    Color outlineColor = Color::Black();
+    // Canvas units; 0 draws no outline.
+    float outlineWidth = 0;
+
+    Text();
+
+    // Size the text takes in canvas units (wrapped at the rectangle's width when wrap is on).
+    Vec2 PreferredSize() const;
+
+    void PopulateMesh(UiMesh& mesh, const Canvas& canvas) const override;
+    void Draw(UiDrawList& list, const Canvas& canvas, float groupAlpha) override;
+
+    // Where a block of `size` units goes inside the rectangle `r` for the alignment.
+    Rect PlaceBlock(Rect r, Vec2 size) const;
+};
+
+}  // namespace engine

@@ -1,0 +1,27 @@
+#include "platform/ui/ui_mesh.h"
+
+#include <cmath>
+
+namespace engine {
+
+void UiMesh::AddQuad(Rect p, Vec2 uvMin, Vec2 uvMax, Color color) {
+    const int a = AddVertex({p.xMin(), p.yMin()}, color, {uvMin.x, uvMin.y});
+    const int b = AddVertex({p.xMin(), p.yMax()}, color, {uvMin.x, uvMax.y});
+    const int c = AddVertex({p.xMax(), p.yMax()}, color, {uvMax.x, uvMax.y});
+    const int d = AddVertex({p.xMax(), p.yMin()}, color, {uvMax.x, uvMin.y});
+    AddTriangle(a, b, c);
+    AddTriangle(a, c, d);
+}
+
+float UiMesh::Area() const {
+    float sum = 0;
+    for (size_t i = 0; i + 2 < indices.size(); i += 3) {
+        const Vec2 a = vertices[static_cast<size_t>(indices[i])].position;
+        const Vec2 b = vertices[static_cast<size_t>(indices[i + 1])].position;
+        const Vec2 c = vertices[static_cast<size_t>(indices[i + 2])].position;
+        sum += std::fabs((b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x)) * 0.5f;
+    }
+    return sum;
+}
+
+}  // namespace engine
