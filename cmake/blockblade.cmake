@@ -3,6 +3,10 @@
 # Warnings every target of ours compiles with.
 function(blockblade_warnings target)
   target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic)
+  # g++ 12 at -O3 reports false overlaps inside std::string concatenation (GCC bug 105329).
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
+    target_compile_options(${target} PRIVATE -Wno-restrict)
+  endif()
   if(BLOCKBLADE_WERROR)
     target_compile_options(${target} PRIVATE -Werror)
   endif()

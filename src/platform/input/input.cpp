@@ -88,6 +88,8 @@ struct AxisRecord {
 };
 
 struct State {
+    Vec2 queuedScroll;  // wheel movement since the last frame
+    Vec2 frameScroll;   // wheel movement read this frame
     std::array<SourceState, kKeyCodeCount> keys{};
     std::array<SourceState, kMouseButtonCount> mouseButtons{};
     Vec2 mousePosition;
@@ -367,6 +369,8 @@ void Queue(Event e) {
 }  // namespace
 
 void Input::BeginFrame() {
+    S().frameScroll = S().queuedScroll;
+    S().queuedScroll = {};
     StartFrame();
     ApplyEvents();
     UpdateButtons();
@@ -375,6 +379,14 @@ void Input::BeginFrame() {
 
 void Input::Reset() {
     S() = State{};
+}
+
+void Input::QueueMouseScroll(Vec2 delta) {
+    if (std::isfinite(delta.x) && std::isfinite(delta.y)) S().queuedScroll += delta;
+}
+
+Vec2 Input::MouseScrollDelta() {
+    return S().frameScroll;
 }
 
 bool Input::GetKey(KeyCode key) {

@@ -64,6 +64,8 @@ class Input final {
     static bool GetMouseButtonDown(int button);
     // True on the frame the mouse button went up.
     static bool GetMouseButtonUp(int button);
+    // Wheel movement this frame (notches; y up is away from the user).
+    static Vec2 MouseScrollDelta();
     // Every pressed pointer for the interface: the mouse's primary button first, then the touches.
     static const std::vector<Pointer>& Pointers();
 
@@ -95,6 +97,8 @@ class Input final {
     static void QueuePointerUp(int id, Vec2 position);
     // Any mouse button at the current cursor position (0 is the same as pointer -1).
     static void QueueMouseButton(int button, bool down);
+    // Wheel movement, added up until the next BeginFrame.
+    static void QueueMouseScroll(Vec2 delta);
     // A gamepad button goes down or up.
     static void QueueGamepadButton(GamepadButton button, bool down);
     // A stick or trigger moves; the value is clamped to -1..1.

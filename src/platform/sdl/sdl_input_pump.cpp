@@ -217,6 +217,13 @@ bool SdlInputPump::Handle(const SDL_Event& e, const Letterbox& box, int windowWi
                 -1, WindowToLogical(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y), box,
                                     windowWidth, windowHeight));
             return true;
+        case SDL_MOUSEWHEEL: {
+            if (e.wheel.which == SDL_TOUCH_MOUSEID) return true;
+            const float flip = e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -1.0f : 1.0f;
+            Input::QueueMouseScroll(
+                {flip * static_cast<float>(e.wheel.x), flip * static_cast<float>(e.wheel.y)});
+            return true;
+        }
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP: {
             if (e.button.which == SDL_TOUCH_MOUSEID) return true;

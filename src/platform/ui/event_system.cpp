@@ -71,6 +71,8 @@ void EventSystem::ProcessFrame() {
     lastFrame_ = Time::frameCount();
     for (Canvas* c : canvases_)
         c->UpdateCanvasLayout();
+    if (Vec2 wheel = Input::MouseScrollDelta(); wheel.x != 0 || wheel.y != 0)
+        QueueScroll(Input::MousePosition(), wheel);
 
     std::vector<int> seen;
     for (const Pointer& p : Input::Pointers()) {

@@ -389,3 +389,21 @@ TEST_F(InputTest, ResetForgetsEverything) {
 
 }  // namespace
 }  // namespace engine::test
+
+namespace engine {
+namespace {
+
+TEST(InputWheel, AddsUpBetweenFramesAndLastsOneFrame) {
+    Input::Reset();
+    Input::QueueMouseScroll({0, 1});
+    Input::QueueMouseScroll({0, 2});
+    EXPECT_EQ(Input::MouseScrollDelta(), (Vec2{0, 0})) << "nothing before the frame begins";
+    Input::BeginFrame();
+    EXPECT_EQ(Input::MouseScrollDelta(), (Vec2{0, 3}));
+    Input::BeginFrame();
+    EXPECT_EQ(Input::MouseScrollDelta(), (Vec2{0, 0}));
+    Input::Reset();
+}
+
+}  // namespace
+}  // namespace engine
