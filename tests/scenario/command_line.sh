@@ -21,6 +21,16 @@ expect() {
 
 expect 0 "" -- --headless --frames 600 --data-dir "$work/d1" --log "$work/run.log"
 grep -q "\[Scene\] loaded" "$work/run.log" || fail "the log file misses the scene line"
+# A first run on an empty folder saves a new record; a second run reads it back and keeps it.
+save="$work/d1/GameData.dat"
+[[ -f "$save" ]] || fail "no save file after a normal run"
+grep -q '"LevelPlayer":0,"LevelMap":0,"eventory":\[' "$save" || fail "the save file is not a new record: $(cat "$save")"
+first=$(cat "$save")
+expect 0 "" -- --headless --frames 60 --data-dir "$work/d1" --log "$work/run2.log"
+[[ "$(cat "$save")" == "$first" ]] || fail "a second run changed the record"
+grep -q "Read file no found" "$work/run2.log" && fail "the second run did not find the save"
+ls "$work/d1" | grep -q unreadable && fail "a good save was set aside as unreadable"
+
 expect 0 "Usage: blockblade" -- --help
 expect 2 "unknown option '--bogus'" -- --headless --bogus
 expect 2 "--frames: 'ten' is not a whole number" -- --headless --frames ten
