@@ -7,9 +7,11 @@
 #include <string>
 #include <vector>
 
+#include "app/application_notices.h"
 #include "app/command_line.h"
 #include "content/content.h"
 #include "content/run_options.h"
+#include "content/scenes.h"
 #include "platform/audio/audio.h"
 #include "platform/audio/sdl_mixer.h"
 #include "platform/audio/sound_library.h"
@@ -61,6 +63,7 @@ int RunHeadless(const game::CommandLine& cl, const engine::InputScript* script) 
     engine::Engine engine;
     engine.GetService<engine::InputPump>().SetScript(script);
     engine::SoundLibrary::Main().LoadAll(engine::Assets::Root());
+    game::content::InstallShellServices();
     if (!engine::SceneManager::LoadSceneNow(game::content::FirstScene(cl.sandbox))) return 1;
     const int shotFrame = ScreenshotFrame(cl);
     int status = 0;
@@ -71,8 +74,7 @@ int RunHeadless(const game::CommandLine& cl, const engine::InputScript* script) 
         engine.Step(micros);
         if (frame == shotFrame && !SaveScreenshot(cl.screenshotFile)) status = 1;
     }
-    engine.SendApplicationQuit();
-    engine::Prefs::Save();
+    game::ApplicationNotices::OnQuit();
     return status;
 }
 
@@ -84,18 +86,10 @@ int RunWindowed(const game::CommandLine& cl, const engine::InputScript* script) 
     options.fullscreen = cl.fullscreen;
     const int shotFrame = ScreenshotFrame(cl);
     engine::sdl::WindowApp::Callbacks callbacks;
-    callbacks.onPause = [&engine](bool paused) {
-        engine.SendApplicationPause(paused);
-        if (paused) engine::Prefs::Save();
-    };
-    callbacks.onFocus = [&engine](bool focused) {
-        engine.SendApplicationFocus(focused);
-        if (!focused) engine::Prefs::Save();
-    };
-    callbacks.onQuit = [&engine] {
-        engine.SendApplicationQuit();
-        engine::Prefs::Save();
-    };
+    // Losing focus or being minimised pauses the game (which saves); closing quits.
+    callbacks.onPause = [](bool minimised) { game::ApplicationNotices::OnWindowMinimised(minimised); };
+    callbacks.onFocus = [](bool focused) { game::ApplicationNotices::OnWindowFocus(focused); };
+    callbacks.onQuit = [] { game::ApplicationNotices::OnQuit(); };
     callbacks.beforeFrame = [&] {
         const int frame = engine::Time::frameCount() + 1;
         if (gStopRequested || (cl.frames >= 0 && frame >= cl.frames)) return false;
@@ -112,6 +106,7 @@ int RunWindowed(const game::CommandLine& cl, const engine::InputScript* script) 
     }
     engine::Audio::SetMixer(engine::SdlMixer::Open());
     engine::SoundLibrary::Main().LoadAll(engine::Assets::Root());
+    game::content::InstallShellServices();
     int status = 1;
     if (engine::SceneManager::LoadSceneNow(game::content::FirstScene(cl.sandbox))) status = app.Run();
     // The audio device closes before SDL shuts down.

@@ -2,7 +2,7 @@
 
 #include "content/run_options.h"
 #include "content/sandbox_scene.h"
-#include "data/data_manager.h"
+#include "content/scenes.h"
 
 #include "platform/core/game_object.h"
 #include "platform/core/scene_manager.h"
@@ -10,16 +10,12 @@
 namespace game::content {
 
 void RegisterContent() {
-    // Until the launch scene exists, the first scene holds the data manager itself.
-    engine::SceneManager::RegisterScene("Boot", [] {
-        engine::GameObject* boot = engine::GameObject::Create("Boot");
-        engine::GameObject::Create("DataManager", boot->transform())->AddComponent<DataManager>();
-    });
+    RegisterShellContent();
     engine::SceneManager::RegisterScene("Sandbox", [] { BuildSandboxScene(); });
 }
 
 std::string FirstScene(bool sandbox) {
-    return sandbox ? "Sandbox" : "Boot";
+    return sandbox ? "Sandbox" : kLaunchScene;
 }
 
 }  // namespace game::content
