@@ -19,7 +19,8 @@ void JsonLinesAnalytics::Initialize(const AnalyticsConfig& config,
                                     std::function<void(bool, std::string)> done) {
     nlohmann::ordered_json line;
     line["time"] = Clock::Now().ToString();
-    line["initialize"] = {{"appId", config.appId}, {"key", config.key}, {"debug", config.debug}};
+    // The account key is a secret: the file says only whether one was given.
+    line["initialize"] = {{"appId", config.appId}, {"keySet", !config.key.empty()}, {"debug", config.debug}};
     Append(line.dump());
     if (!done) return;
     MainThreadQueue::Post([done = std::move(done)] { done(true, "Available"); });

@@ -42,7 +42,7 @@ TEST(JsonLinesAnalyticsTest, AppendsEventsPropertiesAndStartsAsLinesThatSurviveA
     bool started = false;
     {
         JsonLinesAnalytics analytics("analytics_test.jsonl");
-        analytics.Initialize({"app", "key", true}, [&](bool ok, std::string) { started = ok; });
+        analytics.Initialize({"app", "s3cret-key", true}, [&](bool ok, std::string) { started = ok; });
         EXPECT_FALSE(started);  // never inside the call
         analytics.LogEvent("coin_spent", {{"value", "300"}, {"position", "update"}});
         world.Step();
@@ -54,6 +54,8 @@ TEST(JsonLinesAnalyticsTest, AppendsEventsPropertiesAndStartsAsLinesThatSurviveA
     const auto lines = ReadLines(Storage::PathInData("analytics_test.jsonl"));
     ASSERT_EQ(lines.size(), 3u);
     EXPECT_EQ(lines[0]["initialize"]["appId"], "app");
+    EXPECT_EQ(lines[0]["initialize"]["keySet"], true);
+    EXPECT_EQ(lines[0].dump().find("s3cret"), std::string::npos) << "the key never reaches the file";
     EXPECT_EQ(lines[1]["event"], "coin_spent");
     EXPECT_EQ(lines[1]["parameters"].dump(), R"({"value":"300","position":"update"})");
     EXPECT_EQ(lines[1]["time"], "2026-12-23T09:00:00");
