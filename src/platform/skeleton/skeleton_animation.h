@@ -7,6 +7,7 @@
 #include "platform/render/world_drawable.h"
 #include "platform/skeleton/animation_state.h"
 #include "platform/skeleton/skeleton.h"
+#include "platform/skeleton/skeleton_instance.h"
 #include "platform/skeleton/skeleton_mesh.h"
 
 namespace engine {
@@ -30,17 +31,17 @@ class SkeletonAnimation : public WorldDrawable {
 
     // Loads assets/skeletons/<name>.json (shared) and starts fresh on it. False (logged) when the
     // file is missing or malformed; the component then holds an empty skeleton.
-    bool Initialize(std::string_view dataName);
+    bool Initialize(std::string_view dataName) { return instance_.Initialize(dataName); }
     // Starts fresh on given data (null: empty).
-    void Initialize(std::shared_ptr<const SkeletonData> data);
-    bool valid() const { return skeleton_->bones().size() > 0; }
+    void Initialize(std::shared_ptr<const SkeletonData> data) { instance_.Initialize(std::move(data)); }
+    bool valid() const { return instance_.valid(); }
 
     // Never null; an empty skeleton and state until initialised.
-    Skeleton& skeleton() { return *skeleton_; }
-    AnimationState& state() { return *state_; }
+    Skeleton& skeleton() { return instance_.skeleton(); }
+    AnimationState& state() { return instance_.state(); }
 
     // Advances the state by `seconds` and poses the skeleton (Update does this each frame).
-    void Advance(float seconds);
+    void Advance(float seconds) { instance_.Advance(seconds); }
     // The current pose as a mesh in world units (after the owner's transform).
     const SkeletonMesh& BuildWorldMesh();
 
@@ -49,8 +50,7 @@ class SkeletonAnimation : public WorldDrawable {
     void Draw(DrawContext& ctx) override;
 
   private:
-    std::unique_ptr<Skeleton> skeleton_;
-    std::unique_ptr<AnimationState> state_;
+    SkeletonInstance instance_;
     SkeletonMesh mesh_;
 };
 

@@ -9,36 +9,13 @@ namespace engine {
 
 SkeletonGraphic::SkeletonGraphic() {
     receivesUpdates_ = true;  // graphics are static by default; this one animates
-    Initialize(std::shared_ptr<const SkeletonData>());
 }
 
 SkeletonGraphic::~SkeletonGraphic() = default;
 
-bool SkeletonGraphic::Initialize(std::string_view dataName) {
-    auto data = SkeletonData::Get(dataName);
-    Initialize(data);
-    return data != nullptr;
-}
-
-void SkeletonGraphic::Initialize(std::shared_ptr<const SkeletonData> data) {
-    state_ = std::make_unique<AnimationState>(data);
-    skeleton_ = std::make_unique<Skeleton>(std::move(data));
-}
-
-void SkeletonGraphic::Advance(float seconds) {
-    state_->Update(seconds);
-    state_->Apply(*skeleton_);
-    skeleton_->UpdateWorldTransform();
-}
-
 void SkeletonGraphic::Awake() {
     Graphic::Awake();
-    if (!skeletonDataName.empty() && !valid()) Initialize(skeletonDataName);
-    if (!initialSkinName.empty() && !skeleton_->SetSkin(initialSkinName))
-        Log::Warning("[Skeleton] No skin " + initialSkinName + " in skeleton " + skeletonDataName);
-    skeleton_->SetSlotsToSetupPose();
-    if (!initialAnimation.empty()) state_->SetAnimation(0, initialAnimation, initialLoop);
-    Advance(0);
+    instance_.WakeUp(skeletonDataName, initialSkinName, initialAnimation, initialLoop);
 }
 
 void SkeletonGraphic::Update() {
@@ -47,7 +24,7 @@ void SkeletonGraphic::Update() {
 
 void SkeletonGraphic::PopulateMesh(UiMesh& mesh, const Canvas& canvas) const {
     SkeletonMesh pose;
-    pose.Build(*skeleton_, DrawColor());
+    pose.Build(instance_.skeleton(), DrawColor());
     const float s = canvas.referencePixelsPerUnit * scale;
     for (Vertex v : pose.vertices()) {
         v.position = v.position * s;
@@ -60,7 +37,7 @@ void SkeletonGraphic::PopulateMesh(UiMesh& mesh, const Canvas& canvas) const {
 void SkeletonGraphic::Draw(UiDrawList& list, const Canvas& canvas, float groupAlpha) {
     // One submission per texture run, in draw order.
     SkeletonMesh pose;
-    pose.Build(*skeleton_, DrawColor());
+    pose.Build(instance_.skeleton(), DrawColor());
     const float s = canvas.referencePixelsPerUnit * scale;
     UiMesh mesh;
     for (const SkeletonMesh::Run& run : pose.runs()) {

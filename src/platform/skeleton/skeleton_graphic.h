@@ -6,6 +6,7 @@
 
 #include "platform/skeleton/animation_state.h"
 #include "platform/skeleton/skeleton.h"
+#include "platform/skeleton/skeleton_instance.h"
 #include "platform/skeleton/skeleton_mesh.h"
 #include "platform/ui/graphic.h"
 
@@ -29,16 +30,16 @@ class SkeletonGraphic : public Graphic {
     float scale = 1;
 
     // Loads assets/skeletons/<name>.json; false (logged) when missing or malformed.
-    bool Initialize(std::string_view dataName);
-    void Initialize(std::shared_ptr<const SkeletonData> data);
-    bool valid() const { return skeleton_->bones().size() > 0; }
+    bool Initialize(std::string_view dataName) { return instance_.Initialize(dataName); }
+    void Initialize(std::shared_ptr<const SkeletonData> data) { instance_.Initialize(std::move(data)); }
+    bool valid() const { return instance_.valid(); }
 
     // Never null; empty until initialised.
-    Skeleton& skeleton() { return *skeleton_; }
-    AnimationState& state() { return *state_; }
+    Skeleton& skeleton() { return instance_.skeleton(); }
+    AnimationState& state() { return instance_.state(); }
 
     // Advances the state by `seconds` and poses the skeleton (Update does this each frame).
-    void Advance(float seconds);
+    void Advance(float seconds) { instance_.Advance(seconds); }
 
     void PopulateMesh(UiMesh& mesh, const Canvas& canvas) const override;
     void Draw(UiDrawList& list, const Canvas& canvas, float groupAlpha) override;
@@ -46,8 +47,7 @@ class SkeletonGraphic : public Graphic {
     void Update() override;
 
   private:
-    std::unique_ptr<Skeleton> skeleton_;
-    std::unique_ptr<AnimationState> state_;
+    SkeletonInstance instance_;
 };
 
 }  // namespace engine
