@@ -1,5 +1,6 @@
 #include "content/content.h"
 
+#include "content/hero_room.h"
 #include "content/run_options.h"
 #include "content/sandbox_scene.h"
 #include "content/scenes.h"
@@ -12,6 +13,8 @@ namespace game::content {
 void RegisterContent() {
     RegisterShellContent();
     engine::SceneManager::RegisterScene("Sandbox", [] { BuildSandboxScene(); });
+    // The hero's test room takes over "Sandbox": the physics room with the hero in it.
+    RegisterHeroContent();
 }
 
 std::string FirstScene(bool sandbox) {

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <string>
+
+namespace engine {
+class GameObject;
+class Template;
+}  // namespace engine
+
+namespace game::content {
+
+// Physics layers of the hero and of the level's solid ground. The level's layer table should
+// take these numbers over (or give its own to the hero's boxes).
+inline constexpr int kLayerGround = 8;
+inline constexpr int kLayerPlayer = 9;
+
+// How one hero is built.
+struct HeroBuild {
+    std::string traceFile;  // the per-frame JSON trace; empty: none
+    bool skeleton = true;   // false: no skeleton, so every status animation completes at once
+};
+
+// Builds the hero: root with body, Player and movers; a feet box and, on the turning display, a
+// wall box, the skeleton, its after-image trail and the effects. Call inside a build (template,
+// scene) so that it wakes whole.
+engine::GameObject* BuildHero(const HeroBuild& build);
+
+// Registers the template "Hero" (the trace file comes from the run's options) and names the
+// layers above. Returns the template.
+const engine::Template& RegisterHeroTemplate();
+
+}  // namespace game::content

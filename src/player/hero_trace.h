@@ -1,0 +1,38 @@
+#pragma once
+
+#include <fstream>
+#include <string>
+
+#include "platform/core/component.h"
+
+namespace game {
+
+class Player;
+class PlayerHorizontal;
+class PlayerMovement;
+
+// Writes the hero's state as one JSON object per line and per frame, so that any run can be
+// checked from outside:
+//   {"frame":120,"x":3.25,"y":0.5,"vx":9,"vy":0,"status":"RUN","touch":"GROUND","heart":150,"face":"RIGHT"}
+// Later keys may be added; these are never renamed.
+class HeroTrace final : public engine::Component {
+  public:
+    // File to write (replaced at wake-up); empty writes nothing.
+    std::string path;
+    Player* player = nullptr;
+    PlayerMovement* playerMovement = nullptr;
+    PlayerHorizontal* playerHorizontal = nullptr;
+
+    // The line of the current frame (without the newline).
+    std::string FrameLine() const;
+
+    void Awake() override;
+    void LateUpdate() override;
+    void OnDestroy() override;
+
+  private:
+    std::ofstream out;
+    int lastFrame = -1;
+};
+
+}  // namespace game

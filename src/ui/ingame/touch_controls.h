@@ -1,0 +1,57 @@
+#pragma once
+
+#include <array>
+#include <string>
+
+#include "platform/core/component.h"
+#include "platform/core/math.h"
+
+namespace engine {
+class RenderDevice;
+}
+
+namespace game {
+
+// The on-screen controls: left and right buttons feeding the axis "Horizontal" (and the turn
+// buttons "MoveLeft" and "MoveRight"), and buttons for "Jump", "Attack" and "Dash". Each pointer
+// (finger or mouse) holds the control whose touch area it is in; touch areas reach beyond the
+// drawn buttons. Virtual input is written only when a control changes, so scripts and other
+// sources keep working alongside. Hidden, and releasing what it held, while a gamepad is in use.
+class TouchControls final : public engine::Component {
+  public:
+    enum class Control { Left, Right, Jump, Attack, Dash };
+    static constexpr int kControlCount = 5;
+
+    // Centres in reference pixels of the 1920x1080 screen, y down (as scripted taps give them).
+    std::array<engine::Vec2, kControlCount> centres{
+        {{170, 900}, {400, 900}, {1760, 860}, {1540, 940}, {1620, 680}}};
+    // Radius of the drawn buttons, reference pixels (at least 60: 120 across for a thumb).
+    float buttonRadius = 90;
+    // How far beyond the drawn button a touch still counts, reference pixels.
+    float touchMargin = 50;
+    // Draw order among the overlays (above the heads-up display).
+    int overlayOrder = 500;
+
+    // True while a pointer holds the control (after this frame's Update).
+    bool IsHeld(Control c) const { return held[Index(c)]; }
+    // True while the controls are shown (no gamepad in use).
+    bool IsShown() const { return shown; }
+    // The control whose touch area holds the reference point, if any (the nearest one).
+    int HitControl(engine::Vec2 referencePoint) const;
+
+    void OnEnable() override;
+    void OnDisable() override;
+    void Update() override;
+
+  private:
+    static constexpr int Index(Control c) { return static_cast<int>(c); }
+    // Writes the virtual input of the controls that changed.
+    void Apply(const std::array<bool, kControlCount>& now);
+    void Draw(engine::RenderDevice& device) const;
+
+    std::array<bool, kControlCount> held{};
+    bool shown = true;
+    int overlay = 0;
+};
+
+}  // namespace game
