@@ -17,6 +17,7 @@
 #include "platform/physics/box_collider2d.h"
 #include "platform/physics/rigidbody2d.h"
 #include "platform/render/camera.h"
+#include "platform/render/sprite.h"
 #include "platform/render/sprite_renderer.h"
 #include "player/player.h"
 #include "player/player_anim.h"
@@ -89,6 +90,22 @@ void BuildManagers() {
         engine::SoundLibrary::Main().LoadAll(engine::Assets::Root());
 }
 
+// The meadow picture behind everything, carried by the camera: one picture tall, repeated across
+// wide enough for any aspect ratio.
+void AddBackdrop(engine::Transform* cameraTransform) {
+    engine::GameObject* backdrop = engine::GameObject::Create("Backdrop", cameraTransform);
+    auto* sky = backdrop->AddComponent<engine::SpriteRenderer>();
+    sky->SetSprite("backgrounds/meadow");
+    sky->sortingLayer = -1;
+    if (!sky->sprite) return;
+    const float tall = static_cast<float>(sky->sprite->height) / sky->sprite->pixelsPerUnit;
+    const float scale = 2 * kOrthographicSize / tall;
+    backdrop->transform()->SetLocalPosition({0, 0, 10});
+    backdrop->transform()->SetLocalScale({scale, scale, 1});
+    sky->drawMode = engine::SpriteDrawMode::Tiled;
+    sky->size = {6 * kOrthographicSize / scale, tall};
+}
+
 void BuildRoom() {
     BuildManagers();
     for (const Block& b : kBlocks)
@@ -99,6 +116,7 @@ void BuildRoom() {
     auto* camera = cameraObject->AddComponent<engine::Camera>();
     camera->SetOrthographicSize(kOrthographicSize);
     camera->backgroundColor = engine::Color::FromRGBA8(120, 180, 230);
+    AddBackdrop(cameraObject->transform());
 
     const engine::Template* heroTemplate = engine::Templates::Find("Hero");
     engine::GameObject* hero = heroTemplate ? engine::Instantiate(*heroTemplate) : BuildHero({"", true});
