@@ -1,6 +1,7 @@
 #include "platform/camera/camera_controller.h"
 
 #include <cmath>
+#include <vector>
 
 #include "platform/camera/camera_numeric_boundaries.h"
 #include "platform/camera/camera_rooms.h"
@@ -12,10 +13,26 @@
 
 namespace engine {
 
+namespace {
+// Enabled controllers in the order they were enabled: main() is asked every frame by boundary
+// areas, so it must not walk the scene.
+std::vector<CameraController*>& enabledControllers() {
+    static std::vector<CameraController*> list;
+    return list;
+}
+}  // namespace
+
 CameraController* CameraController::main() {
-    for (CameraController* c : FindObjectsOfType<CameraController>())
-        if (c->enabled()) return c;
-    return nullptr;
+    const auto& list = enabledControllers();
+    return list.empty() ? nullptr : list.front();
+}
+
+void CameraController::OnEnable() {
+    enabledControllers().push_back(this);
+}
+
+void CameraController::OnDisable() {
+    std::erase(enabledControllers(), this);
 }
 
 void CameraController::Awake() {

@@ -24,6 +24,8 @@ class CameraController final : public Component {
 
     // The first enabled controller in the loaded scenes, or null.
     static CameraController* main();
+    void OnEnable() override;
+    void OnDisable() override;
 
     void AddCameraTarget(Transform* target);
     void RemoveCameraTarget(Transform* target);
