@@ -209,8 +209,8 @@ engine::GameObject* BuildGameManager() {
 // The launch screen: the title in pixel art over a night sky, and the progress bar.
 engine::GameObject* BuildLaunchScreen() {
     RectTransform* canvas = MakeCanvas("LaunchScreen", 0);
+    // The sky alone fills the whole screen, whatever its shape.
     AddImage(Stretch("Sky", canvas), nullptr, kNavy);
-    AddImage(Rect("Ground", canvas, {0, 0}, {1, 0}, {0, 90}, {0, 180}), nullptr, kNearBlack);
 
     RectTransform* title = Rect("Title", canvas, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 150}, {0, 0});
     if (const engine::Sprite* sprite = engine::SpriteLibrary::Get("title/title")) {
@@ -267,6 +267,8 @@ engine::GameObject* BuildLevelStartFrame() {
     auto* frame = root->gameObject()->AddComponent<LevelStartFrame>();
     engine::Image* backdrop = AddImage(Stretch("Backdrop", root), "backgrounds/meadow");
     backdrop->raycastTarget = true;
+    // Crops the picture rather than stretching its pixels on a screen of another shape.
+    backdrop->cover = true;
 
     RectTransform* panel = Rect("Panel", root, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 40}, {900, 560});
     AddImage(panel, "ui/panel")->type = engine::Image::Type::Sliced;

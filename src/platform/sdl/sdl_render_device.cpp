@@ -2,6 +2,7 @@
 
 #include <SDL_image.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 
@@ -104,7 +105,41 @@ void SdlRenderDevice::DrawGeometry(TextureId texture, const Vertex* vertices, in
     // SDL rejects the whole call for one bad index; callers check theirs, this is the last guard.
     for (int i = 0; i < ni; ++i)
         if (indices[i] < 0 || indices[i] >= nv) return;
-    SDL_RenderGeometry(renderer_, tex, scratch_.data(), nv, indices, ni);
+    SplitQuadsForSampling(indices, ni);
+    SDL_RenderGeometry(renderer_, tex, scratch_.data(), nv, scratchIndices_.data(), ni);
+}
+
+void SdlRenderDevice::SplitQuadsForSampling(const int* indices, int ni) {
+    // Two triangles (a, b, c) and (a, c, d) that share the diagonal a-c and form a parallelogram
+    // are an affine picture of a rectangle, which maps its texture the same whichever diagonal
+    // splits it. SDL's software renderer draws an axis-aligned quad as a rectangle copy, but when the
+    // split runs from top-right to bottom-left it samples one texel off and loses the sprite's last
+    // column or row (a mirrored transform turns any split into that one). Such pairs are re-split
+    // along the other diagonal; everything else passes unchanged.
+    scratchIndices_.assign(indices, indices + ni);
+    for (int i = 0; i + 5 < ni; i += 3) {
+        int* t = &scratchIndices_[static_cast<size_t>(i)];
+        const int a = t[0], b = t[1], c = t[2], d = t[5];
+        if (t[3] != a || t[4] != c) continue;
+        const auto at = [&](int k) { return scratch_[static_cast<size_t>(k)]; };
+        const SDL_Vertex va = at(a), vb = at(b), vc = at(c), vd = at(d);
+        const SDL_FPoint pa = va.position, pb = vb.position, pc = vc.position, pd = vd.position;
+        if (std::fabs(pa.x + pc.x - pb.x - pd.x) > 0.01f || std::fabs(pa.y + pc.y - pb.y - pd.y) > 0.01f)
+            continue;
+        // Only quads whose texture runs along the screen axes (mirrored or not): the renderer copies
+        // quarter-turned ones by their vertex order, which a re-split would change.
+        const auto alongAxes = [](const SDL_Vertex& p, const SDL_Vertex& q) {
+            const float dx = q.position.x - p.position.x, dy = q.position.y - p.position.y;
+            const float du = q.tex_coord.x - p.tex_coord.x, dv = q.tex_coord.y - p.tex_coord.y;
+            return (dy == 0 && dv == 0 && dx != 0 && du != 0) || (dx == 0 && du == 0 && dy != 0 && dv != 0);
+        };
+        if (!alongAxes(va, vb) || !alongAxes(vb, vc)) continue;
+        if ((pc.x - pa.x) * (pc.y - pa.y) < 0) {
+            const int turned[6] = {b, c, d, b, d, a};
+            std::copy(turned, turned + 6, t);
+        }
+        i += 3;
+    }
 }
 
 void SdlRenderDevice::SetClipRect(const Rect* pixels) {

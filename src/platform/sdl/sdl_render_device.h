@@ -48,7 +48,10 @@ class SdlRenderDevice : public RenderDevice {
     Letterbox box_;
     std::unordered_map<TextureId, Texture> textures_;
     TextureId nextId_ = 1;
+    // Re-splits quads whose diagonal makes the software renderer sample a texel off (see .cpp).
+    void SplitQuadsForSampling(const int* indices, int ni);
     std::vector<SDL_Vertex> scratch_;
+    std::vector<int> scratchIndices_;
 };
 
 }  // namespace engine::sdl

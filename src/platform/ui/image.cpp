@@ -65,6 +65,7 @@ Rect Image::DrawingRect() const {
     Rect r = rt ? rt->rect() : Rect{};
     const Sprite* s = activeSprite();
     if (!preserveAspect || !s || s->height <= 0 || r.height <= 0 || type == Type::Sliced) return r;
+    if (cover && type == Type::Simple) return r;
     const float spriteAspect = static_cast<float>(s->width) / static_cast<float>(s->height);
     const float rectAspect = r.width / r.height;
     const Vec2 pivot = rt->pivot();
@@ -80,14 +81,32 @@ Rect Image::DrawingRect() const {
     return r;
 }
 
+Rect Image::CoverRect(Rect r) const {
+    const Sprite* s = activeSprite();
+    if (!s || s->width <= 0 || s->height <= 0 || r.width <= 0 || r.height <= 0) return r;
+    const float spriteAspect = static_cast<float>(s->width) / static_cast<float>(s->height);
+    const Vec2 pivot = rectTransform()->pivot();
+    Rect whole = r;
+    if (spriteAspect > r.width / r.height) {
+        whole.width = r.height * spriteAspect;
+        whole.x -= (whole.width - r.width) * pivot.x;
+    } else {
+        whole.height = r.width / spriteAspect;
+        whole.y -= (whole.height - r.height) * pivot.y;
+    }
+    return whole;
+}
+
 void Image::PopulateMesh(UiMesh& mesh, const Canvas& canvas) const {
     const Rect r = DrawingRect();
     if (r.width <= 0 || r.height <= 0) return;
     const Color c = DrawColor();
     switch (type) {
-        case Type::Simple:
-            mesh.AddQuad(r, UvAt(r, {r.x, r.y}), UvAt(r, {r.xMax(), r.yMax()}), c);
+        case Type::Simple: {
+            const Rect whole = cover ? CoverRect(r) : r;
+            mesh.AddQuad(r, UvAt(whole, {r.x, r.y}), UvAt(whole, {r.xMax(), r.yMax()}), c);
             break;
+        }
         case Type::Sliced:
             AddSliced(mesh, r, c, canvas);
             break;

@@ -28,6 +28,10 @@ class Image final : public Graphic {
     float fillAmount = 1;
     // Simple and filled images keep the sprite's proportions inside the rectangle.
     bool preserveAspect = false;
+    // Simple images keep the sprite's proportions and fill the whole rectangle, cropping the
+    // sprite where it overflows (around the pivot): a backdrop that covers any screen shape.
+    // Takes precedence over preserveAspect.
+    bool cover = false;
     // Sliced images draw their middle part.
     bool fillCenter = true;
     // Divides the canvas units a sprite pixel takes (sliced borders, native size).
@@ -46,6 +50,8 @@ class Image final : public Graphic {
 
   private:
     Rect DrawingRect() const;
+    // The rectangle the whole sprite takes when it covers r, keeping its proportions.
+    Rect CoverRect(Rect r) const;
     void AddSliced(UiMesh& mesh, Rect r, Color c, const Canvas& canvas) const;
     void AddFilled(UiMesh& mesh, Rect r, Color c) const;
     void AddRadial(UiMesh& mesh, Rect r, Color c, float amount) const;

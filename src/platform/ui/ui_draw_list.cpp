@@ -1,6 +1,7 @@
 #include "platform/ui/ui_draw_list.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace engine {
 

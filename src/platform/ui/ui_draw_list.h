@@ -26,7 +26,7 @@ class UiDrawList {
 
     // Triangles; vertex positions in screen pixels.
     void Add(TextureId texture, const Vertex* vertices, int nv, const int* indices, int ni);
-    // A quad from its screen corners (lower-left, upper-left, upper-right, lower-right) and uvs.
+    // A quad from its screen corners (in order around it) and uvs.
     void AddQuad(TextureId texture, const Vec2 corners[4], const Vec2 uvs[4], Color color);
     // Restricts what follows to a screen rectangle, intersected with the clip already in force.
     void PushClip(Rect screen);

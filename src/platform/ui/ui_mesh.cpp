@@ -5,10 +5,13 @@
 namespace engine {
 
 void UiMesh::AddQuad(Rect p, Vec2 uvMin, Vec2 uvMax, Color color) {
-    const int a = AddVertex({p.xMin(), p.yMin()}, color, {uvMin.x, uvMin.y});
-    const int b = AddVertex({p.xMin(), p.yMax()}, color, {uvMin.x, uvMax.y});
-    const int c = AddVertex({p.xMax(), p.yMax()}, color, {uvMax.x, uvMax.y});
-    const int d = AddVertex({p.xMax(), p.yMin()}, color, {uvMax.x, uvMin.y});
+    // Top-left, top-right, bottom-right, bottom-left, split along the top-left to bottom-right
+    // diagonal: the split SDL's software renderer draws texel-exact (see
+    // SdlRenderDevice::SplitQuadsForSampling).
+    const int a = AddVertex({p.xMin(), p.yMax()}, color, {uvMin.x, uvMax.y});
+    const int b = AddVertex({p.xMax(), p.yMax()}, color, {uvMax.x, uvMax.y});
+    const int c = AddVertex({p.xMax(), p.yMin()}, color, {uvMax.x, uvMin.y});
+    const int d = AddVertex({p.xMin(), p.yMin()}, color, {uvMin.x, uvMin.y});
     AddTriangle(a, b, c);
     AddTriangle(a, c, d);
 }

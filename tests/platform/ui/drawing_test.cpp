@@ -162,6 +162,47 @@ TEST_F(Drawing, SlicedImagesKeepTheirBordersAndTextReusesItsTexture) {
     RenderDevice::SetCurrent(nullptr);
 }
 
+TEST_F(Drawing, CoverFillsTheRectangleAndCropsTheSpriteToItsProportions) {
+    NullRenderDevice device(1920, 1080);
+    RenderDevice::SetCurrent(&device);
+    PixelArt art;
+    art.frames.push_back({16, 9, std::vector<uint32_t>(16 * 9, PackRGBA8(Color::White()))});
+    SpriteLibrary::Add("test/backdrop", art);
+    const Sprite* sprite = SpriteLibrary::Get("test/backdrop");
+    ASSERT_NE(sprite, nullptr);
+    const Vec2 a = sprite->uvMin(), b = sprite->uvMax();
+    struct Case {
+        Rect at;
+        float uShare, vShare;  // of the sprite's texture region shown
+    };
+    // A 16:9 sprite on a square keeps 9/16 of its width; on 32:9 it keeps half its height.
+    const Case cases[] = {
+        {{0, 0, 400, 400}, 9.0f / 16.0f, 1}, {{0, 0, 1600, 450}, 1, 0.5f}, {{0, 0, 320, 180}, 1, 1}};
+    for (const Case& c : cases) {
+        Image* img = Square(c.at, Color::White());
+        img->sprite = sprite;
+        img->cover = true;
+        img->rectTransform()->SetPivot({0.5f, 0.5f});  // the crop is around the pivot
+        UiMesh mesh;
+        img->PopulateMesh(mesh, *canvas);
+        ASSERT_EQ(mesh.vertices.size(), 4u);
+        float x0 = 1e9f, x1 = -1e9f, u0 = 1e9f, u1 = -1e9f, v0 = 1e9f, v1 = -1e9f;
+        for (const Vertex& v : mesh.vertices) {
+            x0 = std::min(x0, v.position.x), x1 = std::max(x1, v.position.x);
+            u0 = std::min(u0, v.uv.x), u1 = std::max(u1, v.uv.x);
+            v0 = std::min(v0, v.uv.y), v1 = std::max(v1, v.uv.y);
+        }
+        EXPECT_NEAR(x1 - x0, c.at.width, 1e-3f);
+        EXPECT_NEAR((u1 - u0) / (b.x - a.x), c.uShare, 1e-4f);
+        EXPECT_NEAR((v1 - v0) / (b.y - a.y), c.vShare, 1e-4f);
+        // Centred crop.
+        EXPECT_NEAR((u0 + u1) / 2, (a.x + b.x) / 2, 1e-4f);
+        EXPECT_NEAR((v0 + v1) / 2, (a.y + b.y) / 2, 1e-4f);
+        img->gameObject()->SetActive(false);
+    }
+    RenderDevice::SetCurrent(nullptr);
+}
+
 TEST(UiSprites, EveryInterfaceSpriteLoadsAndTheSlicedOnesHaveBorders) {
     for (const std::string& e : SpriteLibrary::Errors())
         EXPECT_EQ(e.find("ui/"), std::string::npos) << e;
