@@ -4,6 +4,7 @@
 #include <chrono>
 #include <csignal>
 #include <cstdio>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -26,6 +27,7 @@
 #include "platform/input/input_script.h"
 #include "platform/render/render_device.h"
 #include "platform/render/renderer.h"
+#include "platform/render/sprite_library.h"
 #include "platform/sdl/offscreen_device.h"
 #include "platform/sdl/window_app.h"
 #include "platform/storage/prefs.h"
@@ -38,16 +40,11 @@ void OnSignal(int) {
     gStopRequested = 1;
 }
 
-// Draws the current frame offscreen at the reference resolution and writes it as a PNG.
-bool SaveScreenshot(const std::string& path) {
-    auto device = engine::CreateOffscreenDevice(1920, 1080);
-    if (!device) return false;
-    engine::RenderDevice* previous = engine::RenderDevice::Current();
-    engine::RenderDevice::SetCurrent(device.get());
-    engine::Renderer::RenderFrame(*device);
-    device->Present();
-    const bool ok = device->SavePng(path);
-    engine::RenderDevice::SetCurrent(previous);
+// Draws the current frame on the offscreen device and writes it as a PNG.
+bool SaveScreenshot(engine::RenderDevice& device, const std::string& path) {
+    engine::Renderer::RenderFrame(device);
+    device.Present();
+    const bool ok = device.SavePng(path);
     if (ok) engine::Log::Info("screenshot " + path);
     return ok;
 }
@@ -64,17 +61,27 @@ int RunHeadless(const game::CommandLine& cl, const engine::InputScript* script) 
     engine.GetService<engine::InputPump>().SetScript(script);
     engine::SoundLibrary::Main().LoadAll(engine::Assets::Root());
     game::content::InstallShellServices();
-    if (!engine::SceneManager::LoadSceneNow(game::content::FirstScene(cl.sandbox))) return 1;
+    // With --screenshot the offscreen device exists from the start, so everything that keeps
+    // textures between frames (after-image trails, cached texts) has them when the shot is drawn.
     const int shotFrame = ScreenshotFrame(cl);
+    std::unique_ptr<engine::RenderDevice> offscreen;
+    if (shotFrame >= 0) {
+        offscreen = engine::CreateOffscreenDevice(1920, 1080);
+        if (!offscreen) return 1;
+        engine::RenderDevice::SetCurrent(offscreen.get());
+        engine::SpriteLibrary::Prepare(*offscreen);
+    }
+    if (!engine::SceneManager::LoadSceneNow(game::content::FirstScene(cl.sandbox))) return 1;
     int status = 0;
     for (int frame = 0; cl.frames < 0 || frame < cl.frames; ++frame) {
         if (gStopRequested || (script && script->QuitRequested(frame))) break;
         // Frame lengths alternate 16666/16667 us so that 60 frames are exactly one second.
         const int64_t micros = (frame + 1) * 1000000LL / 60 - frame * 1000000LL / 60;
         engine.Step(micros);
-        if (frame == shotFrame && !SaveScreenshot(cl.screenshotFile)) status = 1;
+        if (frame == shotFrame && !SaveScreenshot(*offscreen, cl.screenshotFile)) status = 1;
     }
     game::ApplicationNotices::OnQuit();
+    engine::RenderDevice::SetCurrent(nullptr);
     return status;
 }
 
