@@ -2,7 +2,6 @@
 
 #include "content/hero_room.h"
 #include "content/run_options.h"
-#include "content/sandbox_scene.h"
 #include "content/scenes.h"
 
 #include "platform/core/game_object.h"
@@ -12,8 +11,7 @@ namespace game::content {
 
 void RegisterContent() {
     RegisterShellContent();
-    engine::SceneManager::RegisterScene("Sandbox", [] { BuildSandboxScene(); });
-    // The hero's test room takes over "Sandbox": the physics room with the hero in it.
+    // The test room of --sandbox: the hero, walls and platforms, and physics toys.
     RegisterHeroContent();
 }
 

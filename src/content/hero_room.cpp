@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "app/sound_manager.h"
+#include "content/falling_props.h"
 #include "content/hero_template.h"
 #include "content/input_bindings.h"
 #include "data/data_manager.h"
@@ -110,6 +111,8 @@ void BuildRoom() {
     BuildManagers();
     for (const Block& b : kBlocks)
         BuildBlock(b);
+    // Crates and balls to knock about, right of the shelf, clear of the scripted runs.
+    AddFallingProps({35, 6}, 7, 6);
 
     engine::GameObject* cameraObject = engine::GameObject::Create("Main Camera");
     cameraObject->SetTag("MainCamera");
