@@ -161,6 +161,14 @@ int main(int argc, char** argv) {
     engine::Random::Seed(seed);
     engine::Log::Info("seed " + std::to_string(seed));
 
+    // Options of parts of the game still to come: accepted now so that scripts keep working, and
+    // said plainly until they act.
+    if (cl.level >= 0)
+        engine::Log::Warning("--level: playable levels are not in the game yet; starting at the launch");
+    if (cl.autoplay) engine::Log::Warning("--autoplay: the built-in player is not in the game yet");
+    if (cl.ads != "fill") engine::Log::Warning("--ads: adverts are not in the game yet");
+    if (cl.offline) engine::Log::Warning("--offline: nothing in the game asks for the network yet");
+
     auto& options = game::content::Options();
     options.level = cl.level;
     options.sandbox = cl.sandbox;
