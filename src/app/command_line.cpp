@@ -121,6 +121,10 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& ar
         error = "--screenshot-frame needs --screenshot FILE";
         return std::nullopt;
     }
+    if (!cl.screenshotFile.empty() && cl.screenshotFrame < 0 && cl.frames <= 0) {
+        error = "--screenshot needs --frames N (the last frame is drawn) or --screenshot-frame N";
+        return std::nullopt;
+    }
     if (cl.frames >= 0 && cl.screenshotFrame >= cl.frames) {
         error = "--screenshot-frame " + std::to_string(cl.screenshotFrame) + " is past the last frame (" +
                 std::to_string(cl.frames - 1) + ")";

@@ -37,6 +37,10 @@ expect 2 "--frames: 'ten' is not a whole number" -- --headless --frames ten
 expect 2 "--frames needs a number" -- --headless --frames
 expect 2 "--level: '41'" -- --headless --level 41
 expect 2 "--ads: 'maybe'" -- --headless --ads maybe
+expect 2 "--screenshot needs --frames" -- --headless --screenshot "$work/x.png"
+expect 2 "is past the last frame" -- --headless --frames 10 --screenshot "$work/x.png" --screenshot-frame 10
+expect 0 "" -- --headless --frames 5 --screenshot "$work/shot.png" --data-dir "$work/d3"
+[[ -s "$work/shot.png" ]] || fail "no picture from --screenshot"
 
 printf '# a comment\n0 hold Jump\n5 keydown Left   # held\n7 frob Jump\n' >"$work/bad.txt"
 expect 2 "input script line 4" -- --headless --frames 10 --input "$work/bad.txt"
