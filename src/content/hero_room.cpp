@@ -39,7 +39,8 @@ struct Block {
 // The room, in tiles (one unit each); the hero starts at the origin on the floor (top y = 0).
 // A ground jump rises about 3 units and a double jump about 6, so the platforms sit at 2.5, 5
 // and 7.5 (one jump up from the one below); the pillar and the two outer walls are tall enough to cling to
-// and wall-jump up; the shelf at height 4 ends in a drop.
+// and wall-jump up; the perch left of the pillar is one double jump up, and from it a double jump
+// clears the pillar onto the shelf at height 4, which ends in a drop to the toys' corner.
 constexpr Block kBlocks[] = {
     {"Floor", {-16, -3}, {44, 0}, "tiles/meadow", "tiles/meadow_fill"},
     {"WallLeft", {-18, -3}, {-16, 18}, "tiles/stone", "tiles/stone"},
@@ -47,7 +48,8 @@ constexpr Block kBlocks[] = {
     {"Step", {-9, 0}, {-5, 2}, "tiles/meadow", "tiles/meadow_fill"},
     {"Platform", {-14, 3.5f}, {-11, 4.5f}, "tiles/meadow", "tiles/meadow_fill"},
     {"HighPlatform", {-9, 6}, {-6, 7}, "tiles/meadow", "tiles/meadow_fill"},
-    {"Pillar", {21, 0}, {22, 12}, "tiles/stone", "tiles/stone"},
+    {"Perch", {15.5f, 4.5f}, {18.5f, 5}, "tiles/meadow", "tiles/meadow_fill"},
+    {"Pillar", {21, 0}, {22, 7}, "tiles/stone", "tiles/stone"},
     {"Shelf", {22, 3}, {32, 4}, "tiles/meadow", "tiles/meadow_fill"},
 };
 
