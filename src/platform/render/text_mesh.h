@@ -3,23 +3,11 @@
 #include <string>
 
 #include "platform/core/math.h"
+#include "platform/render/text_anchor.h"
 #include "platform/render/text_renderer.h"
 #include "platform/render/world_drawable.h"
 
 namespace engine {
-
-// Which point of the text block sits at the object's position.
-enum class TextAnchor {
-    UpperLeft,
-    UpperCenter,
-    UpperRight,
-    MiddleLeft,
-    MiddleCenter,
-    MiddleRight,
-    LowerLeft,
-    LowerCenter,
-    LowerRight
-};
 
 // Text in the world (floating damage numbers, labels). The font's em is fontSize x characterSize
 // world pixels at 16 pixels per unit, so fontSize 16 is one unit tall; it is rasterised at the

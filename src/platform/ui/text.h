@@ -2,22 +2,10 @@
 
 #include <string>
 
+#include "platform/render/text_anchor.h"
 #include "platform/ui/graphic.h"
 
 namespace engine {
-
-// Where a text block sits in its rectangle.
-enum class TextAnchor {
-    UpperLeft,
-    UpperCenter,
-    UpperRight,
-    MiddleLeft,
-    MiddleCenter,
-    MiddleRight,
-    LowerLeft,
-    LowerCenter,
-    LowerRight
-};
 
 // A label in DejaVu Sans. The glyphs are rendered once per text, size and wrap width at the
 // canvas's pixel scale (TextRenderer caches the texture) and tinted by the colour, so a colour or
