@@ -7,14 +7,9 @@
 #include "player/player.h"
 #include "player/player_attack.h"
 #include "player/player_movement.h"
+#include "player/step_timer.h"
 
 namespace game {
-
-namespace {
-// Timers count down in float steps of 0.02 s; this absorbs the rounding so that 0.2 s is
-// exactly ten steps.
-constexpr float kTimerEpsilon = 1e-4f;
-}  // namespace
 
 void PlayerHorizontal::Init(PlayerMovement* movement) {
     playerMovement = movement;

@@ -6,14 +6,9 @@
 #include "player/player.h"
 #include "player/player_horizontal.h"
 #include "player/player_movement.h"
+#include "player/step_timer.h"
 
 namespace game {
-
-namespace {
-// The drive counts down in float steps of 0.02 s; this absorbs the rounding so that 0.2 s is
-// exactly ten steps.
-constexpr float kTimerEpsilon = 1e-4f;
-}  // namespace
 
 void PlayerVertical::Init(PlayerMovement* movement) {
     playerMovement = movement;
