@@ -1,0 +1,96 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "framework/singleton.h"
+#include "platform/core/math.h"
+#include "platform/core/weak_ref.h"
+#include "platform/tween/tween_handle.h"
+
+namespace engine {
+class AudioClip;
+class GameObject;
+}  // namespace engine
+
+namespace game {
+
+class EnemyBase;
+class LevelMap;
+class Player;
+
+// Runs one level of the "Game" scene from start to win or loss: builds the current level's map,
+// places and resets the hero, counts kills and coins, keeps the revive point the checkpoints
+// set, and handles death, revival, loss and the win at the exit door.
+class InGameManager final : public Singleton<InGameManager> {
+  public:
+    // The hero of the scene (authored).
+    Player* player = nullptr;
+    // One is played at random when the scene starts (authored; may be empty).
+    std::vector<std::shared_ptr<engine::AudioClip>> musicInGame;
+    // Editing: the map already under the manager is played and never replaced.
+    bool Edit = false;
+    // Seconds (game time) before the stand-in of the revive screen revives the hero.
+    float reviveStandInSeconds = 2;
+
+    // Enemies killed in this level; a revive keeps them.
+    int32_t EnemyKilled = 0;
+    // Where the hero comes back to life: the origin at level start, then the last checkpoint.
+    engine::Vec3 PositionRevive{0, 0, 0};
+    // Coins picked up in this level, paid at the win.
+    int32_t CoinInGame = 0;
+
+    Player* GetPlayer() const { return player; }
+    // The map being played; null before the first set-up or when the level has no map.
+    LevelMap* GetLevelMap() const;
+    // True once every enemy the map needs has been killed.
+    bool KillAllEnemy() const;
+    // Seconds (game time) since the level was (re)started.
+    double ElapsedSeconds() const;
+
+    // Starts or restarts the level GameManager names as current.
+    void SetupNewGame();
+    // Counts a killed enemy and dispatches EnemyDie. Call from the enemy itself:
+    // `InGameManager::Instance()->AddEnemyDie(this)`.
+    template <class Enemy>
+    void AddEnemyDie(Enemy* enemy) {
+        CountEnemyDie(enemy, enemy ? enemy->gameObject() : nullptr);
+    }
+    // The counting behind AddEnemyDie; `body` is the enemy's object (its placed type is the kind).
+    void CountEnemyDie(EnemyBase* enemy, const engine::GameObject* body);
+    // Coins picked up: CoinInGame += amount.
+    void AddCoin(int32_t amount);
+    // The revive point moves to a checkpoint at `position`.
+    void SetPositionRevive(engine::Vec3 position);
+    // The hero's death animation ended after a plain hit: spend a life, else the revive screen.
+    void Die();
+    // The hero died from a stunning hit: the revive screen, whatever life items are held.
+    void DieStun();
+    // A life was spent or a revive advert watched: the hero comes back at PositionRevive.
+    void Revived();
+    // The revive countdown ran out.
+    void Lose();
+    // The hero walked into the open exit door.
+    void FinishMap();
+
+    void Start() override;
+    void OnEnable() override;
+    void OnDisable() override;
+
+  protected:
+    void OnAwake() override;
+    void OnDestroy() override;
+
+  private:
+    // The revive screen, or its stand-in until the screen exists.
+    void OpenRevive();
+    void PlaceHero(engine::Vec3 position);
+
+    engine::WeakRef<LevelMap> levelMap;
+    int64_t startPlayMicros = 0;
+    bool started = false;
+    engine::TweenHandle reviveStandIn;
+};
+
+}  // namespace game

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <cstdint>
+
+#include "platform/core/component.h"
+
+namespace game {
+
+// Root component of a built level map: its 0-based level number and how many enemies must die
+// before the exit door opens. Short-lived objects of the level are parented to its object, so
+// replacing the map removes them.
+class LevelMap final : public engine::Component {
+  public:
+    // Authored: the level of this map (analytics, progress, enemy strength).
+    int32_t level = 0;
+    // Enemies to kill to open the door; filled by SetUpInFoMap.
+    int32_t numberEnemy = 0;
+    // Counted placed objects, as the map loader found them (SetUpInFoMap's source).
+    int32_t countedObjects = 0;
+
+    int32_t Level() const { return level; }
+    int32_t NumberEnemy() const { return numberEnemy; }
+
+    // numberEnemy = the number of counted enemies the map places.
+    void SetUpInFoMap();
+    // Sets the z of every descendant's world position to 0.
+    void SetupZeroz();
+
+    // Hides the direct child "Decor" when there is one.
+    void Awake() override;
+};
+
+}  // namespace game
