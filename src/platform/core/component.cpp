@@ -24,15 +24,15 @@ CoroutineHandle Component::StartCoroutine(Coroutine routine) {
                    (gameObject_ ? gameObject_->name() : std::string("?")) + "' is inactive!");
         return {};
     }
-    return Engine::Current().StartRoutine(this, std::move(routine));
+    return Engine::Current().coroutines_.Start(this, std::move(routine));
 }
 
 void Component::StopCoroutine(CoroutineHandle handle) {
-    if (handle && Engine::Exists()) Engine::Current().StopRoutine(handle.id);
+    if (handle && Engine::Exists()) Engine::Current().coroutines_.Stop(handle.id);
 }
 
 void Component::StopAllCoroutines() {
-    if (Engine::Exists()) Engine::Current().StopRoutinesOf(this);
+    if (Engine::Exists()) Engine::Current().coroutines_.StopAllOf(this);
 }
 
 }  // namespace engine

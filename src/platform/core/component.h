@@ -72,6 +72,7 @@ class Component : public Object {
   private:
     friend class GameObject;
     friend class Engine;
+    friend class CoroutineScheduler;
     friend void Destroy(Component*);
     GameObject* gameObject_ = nullptr;
     bool enabled_ = true;

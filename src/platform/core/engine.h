@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/core/coroutine.h"
+#include "platform/core/coroutine_scheduler.h"
 #include "platform/core/scene_manager.h"
 #include "platform/core/weak_ref.h"
 
@@ -89,9 +90,14 @@ class Engine {
     friend void Destroy(GameObject*);
     friend void Destroy(Component*);
     friend void DontDestroyOnLoad(GameObject*);
-    friend struct WaitForSeconds;
 
-    // lifecycle
+    // Frame loop (engine.cpp).
+    void RunPendingStarts();
+    template <class F>
+    void ForEachLive(F&& call);
+    void SendToAll(const std::function<void(Component*)>& call);
+
+    // Awake, OnEnable, OnDisable as objects are built and (de)activated (engine_lifecycle.cpp).
     void BeginConstruction();
     void EndConstruction();
     void OnObjectCreated(GameObject* go);
@@ -101,32 +107,15 @@ class Engine {
     void AwakenObject(GameObject* go);
     void MakeLive(Component* c);
     void MakeDormant(Component* c);
-    void RunPendingStarts();
-    template <class F>
-    void ForEachLive(F&& call);
+
+    // Deferred destruction (engine_destruction.cpp).
     void Sweep();
     void DestroyNow(GameObject* go);
     void DestroyComponentNow(Component* c);
+
+    // Scene loading (scene_manager.cpp).
     void UnloadScene(std::unique_ptr<Scene>& scene);
     void ProcessSceneLoad();
-    void SendToAll(const std::function<void(Component*)>& call);
-
-    // coroutines
-    struct Routine {
-        uint64_t id;
-        Component* owner;
-        uint32_t ownerSlot, ownerGeneration;
-        Coroutine::Handle handle;
-        bool finished = false;
-        int lastRunFrame = -2;  // frame of the last resume; resumes at most once a frame
-    };
-    CoroutineHandle StartRoutine(Component* owner, Coroutine routine);
-    void StopRoutine(uint64_t id);
-    void StopRoutinesOf(Component* owner);
-    void ResumeRoutines();
-    void ResumeOne(size_t index);
-    bool RoutineRunning(uint64_t id) const;
-    void EraseFinishedRoutines();
 
     static inline Engine* current_ = nullptr;
 
@@ -143,10 +132,7 @@ class Engine {
     std::vector<WeakRef<GameObject>> destroyQueue_;
     std::vector<WeakRef<Component>> destroyComponentQueue_;
 
-    std::vector<Routine> routines_;
-    bool resuming_ = false;
-    int runningDepth_ = 0;
-    uint64_t nextRoutineId_ = 1;
+    CoroutineScheduler coroutines_;
 
     struct PendingLoad {
         int buildIndex;
