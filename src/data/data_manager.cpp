@@ -76,7 +76,14 @@ void DataManager::KeepUnreadableFile(const std::string& path) {
     std::error_code ec;
     std::string kept;
     for (int n = 0;; ++n) {
-        kept = path + ".unreadable-" + stamp + (n ? "-" + std::to_string(n) : "");
+        // Appended piece by piece: g++ 12 at -O3 sees a false overflow in the chained form.
+        kept = path;
+        kept += ".unreadable-";
+        kept += stamp;
+        if (n) {
+            kept += '-';
+            kept += std::to_string(n);
+        }
         if (!std::filesystem::exists(kept, ec)) break;
     }
     std::filesystem::rename(path, kept, ec);

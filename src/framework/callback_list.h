@@ -6,13 +6,15 @@
 #include <vector>
 
 #include "framework/callback_id.h"
+#include "framework/listener_life.h"
 
 namespace game {
 
 // An ordered list of callbacks that tolerates changes made by its own callbacks while it is being
 // invoked: a callback added during an invocation is first called by the next one; a callback
 // removed during an invocation is not called any more, not even later in the same one (its target
-// may be going away). Removed entries are swept when the outermost invocation ends.
+// may be going away). A callback whose owner has died is skipped and dropped, as if removed.
+// Removed entries are swept when the outermost invocation ends.
 template <class... Args>
 class CallbackList {
   public:
@@ -21,22 +23,20 @@ class CallbackList {
     CallbackList() { entries_.reserve(8); }
 
     // Appends the callback; with `unique`, a callback already present stays registered once.
-    void Add(const CallbackId& id, Callback fn, bool unique) {
+    // `life` tells whether the callback's owner still lives.
+    void Add(const CallbackId& id, Callback fn, bool unique, ListenerLife life = {}) {
+        if (depth_ == 0) Sweep();  // keeps the list from growing with forgotten dead owners
         if (unique && Find(id) != nullptr) return;
-        entries_.push_back(std::make_unique<Entry>(Entry{id, std::move(fn), false}));
+        entries_.push_back(std::make_unique<Entry>(Entry{id, std::move(fn), std::move(life), false}));
     }
 
     // Removes the first live entry with this identity; nothing when there is none.
     void Remove(const CallbackId& id) {
         Entry* e = Find(id);
         if (!e) return;
-        if (depth_ > 0) {
-            e->removed = true;
-            dirty_ = true;
-        } else {
-            entries_.erase(std::find_if(entries_.begin(), entries_.end(),
-                                        [e](const std::unique_ptr<Entry>& p) { return p.get() == e; }));
-        }
+        e->removed = true;
+        dirty_ = true;
+        if (depth_ == 0) Sweep();
     }
 
     // Calls every live callback in order. An exception from a callback propagates; the callbacks
@@ -53,32 +53,42 @@ class CallbackList {
         for (size_t i = 0; i < count; ++i) {
             Entry* e = entries_[i].get();  // entries are heap nodes: stable while the vector grows
             if (e->removed || !e->fn) continue;
+            if (!e->life.Alive()) {
+                e->removed = true;
+                dirty_ = true;
+                continue;
+            }
             e->fn(args...);
         }
     }
 
-    // Live entries.
+    // Entries not removed whose owner lives.
     size_t Count() const {
-        return static_cast<size_t>(std::count_if(
-            entries_.begin(), entries_.end(), [](const std::unique_ptr<Entry>& e) { return !e->removed; }));
+        return static_cast<size_t>(std::count_if(entries_.begin(), entries_.end(),
+                                                 [](const std::unique_ptr<Entry>& e) { return Live(*e); }));
     }
 
   private:
     struct Entry {
         CallbackId id;
         Callback fn;
+        ListenerLife life;
         bool removed;
     };
 
+    static bool Live(const Entry& e) { return !e.removed && e.life.Alive(); }
+
+    // A dead owner's entry never matches: a new object at the same address is another listener.
     Entry* Find(const CallbackId& id) const {
         for (const auto& e : entries_) {
-            if (!e->removed && e->id == id) return e.get();
+            if (Live(*e) && e->id == id) return e.get();
         }
         return nullptr;
     }
 
+    // Drops removed entries and those of dead owners.
     void Sweep() {
-        std::erase_if(entries_, [](const std::unique_ptr<Entry>& e) { return e->removed; });
+        std::erase_if(entries_, [](const std::unique_ptr<Entry>& e) { return !Live(*e); });
         dirty_ = false;
     }
 

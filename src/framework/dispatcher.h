@@ -15,8 +15,8 @@ class Dispatcher {
     Dispatcher() { listeners.reserve(64); }
 
     // Appends the callback to the key's list (created on first use, never removed).
-    void AddListener(const K& key, const CallbackId& id, Listener::Callback fn) {
-        listeners[key].Add(id, std::move(fn), false);
+    void AddListener(const K& key, const CallbackId& id, Listener::Callback fn, ListenerLife life = {}) {
+        listeners[key].Add(id, std::move(fn), false, std::move(life));
     }
     // Removes the first equal callback of the key's list; nothing if absent.
     void RemoveListener(const K& key, const CallbackId& id) {
@@ -35,6 +35,8 @@ class Dispatcher {
     }
     // Keys that ever had a subscriber.
     size_t KeyCount() const { return listeners.size(); }
+    // Forgets every key (a fresh process state); never from inside a dispatch.
+    void Clear() { listeners.clear(); }
 
   private:
     std::unordered_map<K, Listener> listeners;

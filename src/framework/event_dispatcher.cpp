@@ -17,6 +17,12 @@ GenericDispatcher& EventDispatcher::genericDispatcher() {
     return channel;
 }
 
+void EventDispatcher::Reset() {
+    integerDispatcher().Clear();
+    stringDispatcher().Clear();
+    genericDispatcher().Clear();
+}
+
 void EventDispatcher::AddListener(int key, void (*function)()) {
     integerDispatcher().AddListener(key, CallbackId::OfFunction(function), function);
 }

@@ -11,7 +11,9 @@ namespace game {
 
 // Process-wide publish/subscribe hub with three channels: integer keys, string keys and typed
 // event records (EventKey). Subscribe in OnEnable and unsubscribe in OnDisable with the same
-// object and method: a callback's identity is (object, method).
+// object and method: a callback's identity is (object, method). A member callback's target is an
+// engine object (checked by weak reference) or an EventListener: a target that dies without
+// removing itself is skipped and dropped, never called.
 //
 // Changes made by a callback while its own type or key is being dispatched: an added callback is
 // first called by the next dispatch; a removed one is not called again, not even later in the
@@ -23,8 +25,9 @@ class EventDispatcher final {
     // Integer channel.
     template <class C>
     static void AddListener(int key, C* target, void (C::*method)()) {
-        integerDispatcher().AddListener(key, CallbackId::Of(target, method),
-                                        [target, method] { (target->*method)(); });
+        integerDispatcher().AddListener(
+            key, CallbackId::Of(target, method), [target, method] { (target->*method)(); },
+            ListenerLife::Of(target));
     }
     template <class C>
     static void RemoveListener(int key, C* target, void (C::*method)()) {
@@ -37,8 +40,9 @@ class EventDispatcher final {
     // String channel (ordinal key equality).
     template <class C>
     static void AddListener(const std::string& key, C* target, void (C::*method)()) {
-        stringDispatcher().AddListener(key, CallbackId::Of(target, method),
-                                       [target, method] { (target->*method)(); });
+        stringDispatcher().AddListener(
+            key, CallbackId::Of(target, method), [target, method] { (target->*method)(); },
+            ListenerLife::Of(target));
     }
     template <class C>
     static void RemoveListener(const std::string& key, C* target, void (C::*method)()) {
@@ -55,7 +59,8 @@ class EventDispatcher final {
         static_assert(std::is_base_of_v<IEventArgs, T>, "typed events are EventKey records");
         genericDispatcher().AddListener(
             typeid(T), CallbackId::Of(target, method),
-            [target, method](const IEventArgs& record) { (target->*method)(static_cast<const T&>(record)); });
+            [target, method](const IEventArgs& record) { (target->*method)(static_cast<const T&>(record)); },
+            ListenerLife::Of(target));
     }
     template <class C, class Arg>
     static void RemoveListener(C* target, void (C::*method)(Arg)) {
@@ -75,6 +80,9 @@ class EventDispatcher final {
     }
     static size_t ListenerCount(int key) { return integerDispatcher().Count(key); }
     static size_t ListenerCount(const std::string& key) { return stringDispatcher().Count(key); }
+
+    // Empties all three channels, as at the start of the process; never from inside a dispatch.
+    static void Reset();
 
     // The channels, created on first use and kept for the whole process.
     static Dispatcher<int>& integerDispatcher();

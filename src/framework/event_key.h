@@ -4,6 +4,7 @@
 #include <string>
 
 #include "framework/i_event_args.h"
+#include "platform/core/weak_ref.h"
 
 namespace game {
 
@@ -34,10 +35,12 @@ struct IteamChange final : IEventArgs {
     int32_t changeAmount;
 };
 
-// An enemy has been counted as killed. enemyDie may be gone by the time a listener keeps it.
+// An enemy has been counted as killed. The enemy may be destroyed before a listener that keeps the
+// record looks at it: enemyDie.Get() is then null. Built from an EnemyBase* where EnemyBase is
+// complete (the weak reference is taken at the dispatching call).
 struct EnemyDie final : IEventArgs {
-    explicit EnemyDie(EnemyBase* enemyDie_) : enemyDie(enemyDie_) {}
-    EnemyBase* enemyDie;
+    explicit EnemyDie(engine::WeakRef<EnemyBase> enemyDie_) : enemyDie(enemyDie_) {}
+    engine::WeakRef<EnemyBase> enemyDie;
 };
 
 // The hero's heart, damage, weapon or skin changed.

@@ -17,8 +17,9 @@ class GenericDispatcher {
     GenericDispatcher() { listeners.reserve(64); }
 
     // Stores the wrapper under the callback's identity; adding it again keeps one registration.
-    void AddListener(std::type_index type, const CallbackId& id, Listener::Callback wrapper) {
-        listeners[type].Add(id, std::move(wrapper), true);
+    void AddListener(std::type_index type, const CallbackId& id, Listener::Callback wrapper,
+                     ListenerLife life = {}) {
+        listeners[type].Add(id, std::move(wrapper), true, std::move(life));
     }
     // Removes the callback from the type's table; nothing if absent.
     void RemoveListener(std::type_index type, const CallbackId& id) {
@@ -36,6 +37,8 @@ class GenericDispatcher {
     }
     // Types that ever had a subscriber.
     size_t TypeCount() const { return listeners.size(); }
+    // Forgets every type (a fresh process state); never from inside a dispatch.
+    void Clear() { listeners.clear(); }
 
   private:
     std::unordered_map<std::type_index, Listener> listeners;

@@ -8,13 +8,14 @@
 #include "data/extentions.h"
 #include "framework/event_dispatcher.h"
 #include "framework/event_key.h"
+#include "framework/event_listener.h"
 #include "tests/data/data_test_fixture.h"
 
 namespace game {
 namespace {
 
 // Records every IteamChange and EventSkinChange while it lives.
-struct EventLog {
+struct EventLog : EventListener {
     std::vector<EventKey::IteamChange> items;
     std::vector<EventKey::EventSkinChange> skins;
     EventLog() {

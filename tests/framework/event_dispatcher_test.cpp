@@ -2,21 +2,28 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "framework/event_key.h"
+#include "framework/event_listener.h"
 #include "platform/core/game_object.h"
 #include "tests/support/test_world.h"
 
 namespace game {
+
+// The framework sits below the enemies: a bare component stands in for the real enemy base, which
+// this test program never links.
+class EnemyBase : public engine::Component {};
+
 namespace {
 
 // The item type is only declared here; any value serves the dispatcher.
 const ItemID kCoin = static_cast<ItemID>(1);
 
-struct Probe {
+struct Probe : EventListener {
     int calls = 0;
     std::vector<int32_t> amounts;
     void OnItem(EventKey::IteamChange e) {
@@ -72,7 +79,7 @@ TEST(EventDispatcher, KeyedListenerKeepsDuplicatesOnBothChannels) {
     EXPECT_EQ(0u, EventDispatcher::ListenerCount(41));
 }
 
-struct SoundProbe {
+struct SoundProbe : EventListener {
     int calls = 0;
     void OnSound(EventKey::SoundChange) { ++calls; }
 };
@@ -91,7 +98,7 @@ TEST(EventDispatcher, DispatchWithoutSubscribersCallsNothingAndCreatesNothing) {
 }
 
 // Removes itself while being called.
-struct Mutator {
+struct Mutator : EventListener {
     int calls = 0;
     void OnBoss(EventKey::BossArea) {
         ++calls;
@@ -99,7 +106,7 @@ struct Mutator {
     }
 };
 
-struct BossProbe {
+struct BossProbe : EventListener {
     int calls = 0;
     void OnBoss(EventKey::BossArea) { ++calls; }
 };
@@ -108,7 +115,8 @@ TEST(EventDispatcher, CallbacksChangingTheirOwnTypeDuringDispatch) {
     // A removed callback is not called later in the same dispatch; an added one waits for the next.
     Mutator m;
     BossProbe removed, added;
-    struct Remover {
+    struct Remover : EventListener {
+        Remover(BossProbe* t, BossProbe* a) : target(t), toAdd(a) {}
         BossProbe* target;
         BossProbe* toAdd;
         void OnBoss(EventKey::BossArea) {
@@ -135,10 +143,10 @@ TEST(EventDispatcher, CallbacksChangingTheirOwnTypeDuringDispatch) {
     EXPECT_EQ(0u, EventDispatcher::ListenerCount<EventKey::BossArea>());
 }
 
-struct Thrower {
+struct Thrower : EventListener {
     void OnPlayer(EventKey::PlayerChange) { throw std::runtime_error("listener failed"); }
 };
-struct PlayerProbe {
+struct PlayerProbe : EventListener {
     int calls = 0;
     void OnPlayer(EventKey::PlayerChange) { ++calls; }
     // Nested dispatch of another type from a callback.
@@ -186,6 +194,75 @@ TEST(EventDispatcher, ComponentReactivatedReceivesEachEventOnce) {
     engine::Destroy(listener->gameObject());
     world.Step();
     EXPECT_EQ(0u, EventDispatcher::ListenerCount<EventKey::EventSkinChange>());
+}
+
+// Subscribes on all three channels when it wakes and never removes itself.
+class ForgetfulListener final : public engine::Component {
+  public:
+    int* calls = nullptr;
+    void Awake() override {
+        EventDispatcher::AddListener(this, &ForgetfulListener::OnItem);
+        EventDispatcher::AddListener(7, this, &ForgetfulListener::OnKey);
+        EventDispatcher::AddListener(std::string("forgotten"), this, &ForgetfulListener::OnKey);
+    }
+    void OnItem(const EventKey::IteamChange&) { ++*calls; }
+    void OnKey() { ++*calls; }
+};
+
+TEST(EventDispatcher, ListenersThatDieWithoutRemovingThemselvesAreDropped) {
+    engine::TestWorld world;
+    int calls = 0;
+    auto* listener = engine::GameObject::Create("Forgetful")->AddComponent<ForgetfulListener>();
+    listener->calls = &calls;
+    EventDispatcher::Dispatch(Coin(1));
+    EventDispatcher::Dispatch(7);
+    EventDispatcher::Dispatch(std::string("forgotten"));
+    EXPECT_EQ(3, calls);
+
+    engine::Destroy(listener->gameObject());
+    world.Step();
+    EventDispatcher::Dispatch(Coin(2));
+    EventDispatcher::Dispatch(7);
+    EventDispatcher::Dispatch(std::string("forgotten"));
+    EXPECT_EQ(3, calls);
+    EXPECT_EQ(0u, EventDispatcher::ListenerCount<EventKey::IteamChange>());
+    EXPECT_EQ(0u, EventDispatcher::ListenerCount(7));
+    EXPECT_EQ(0u, EventDispatcher::ListenerCount(std::string("forgotten")));
+
+    // A plain listener that dies registered is dropped too, and a new one built at the same address
+    // is a listener of its own rather than a match for the dead entry.
+    std::optional<Probe> slot;
+    slot.emplace();
+    EventDispatcher::AddListener(&*slot, &Probe::OnItem);
+    slot.reset();
+    EXPECT_EQ(0u, EventDispatcher::ListenerCount<EventKey::IteamChange>());
+    slot.emplace();
+    EventDispatcher::AddListener(&*slot, &Probe::OnItem);
+    EventDispatcher::Dispatch(Coin(3));
+    EXPECT_EQ(1, slot->calls);
+    EventDispatcher::RemoveListener(&*slot, &Probe::OnItem);
+    EXPECT_EQ(0u, EventDispatcher::ListenerCount<EventKey::IteamChange>());
+}
+
+// Keeps the last EnemyDie it heard, as a listener that looks at the enemy later would.
+struct EnemyDieKeeper : EventListener {
+    std::optional<EventKey::EnemyDie> last;
+    void OnEnemyDie(const EventKey::EnemyDie& e) { last = e; }
+};
+
+TEST(EventDispatcher, EnemyDieRecordDoesNotOutliveTheEnemy) {
+    engine::TestWorld world;
+    auto* enemy = engine::GameObject::Create("Enemy")->AddComponent<EnemyBase>();
+    EnemyDieKeeper keeper;
+    EventDispatcher::AddListener(&keeper, &EnemyDieKeeper::OnEnemyDie);
+    EventDispatcher::Dispatch(EventKey::EnemyDie(enemy));
+    ASSERT_TRUE(keeper.last.has_value());
+    EXPECT_EQ(enemy, keeper.last->enemyDie.Get());
+
+    engine::Destroy(enemy->gameObject());
+    world.Step();
+    EXPECT_EQ(nullptr, keeper.last->enemyDie.Get());
+    EventDispatcher::RemoveListener(&keeper, &EnemyDieKeeper::OnEnemyDie);
 }
 
 }  // namespace

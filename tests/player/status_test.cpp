@@ -4,6 +4,7 @@
 #include "data/weapon_data.h"
 #include "framework/event_dispatcher.h"
 #include "framework/event_key.h"
+#include "framework/event_listener.h"
 #include "tests/player/hero_fixture.h"
 
 namespace game {
@@ -11,7 +12,7 @@ namespace {
 
 using S = EnumPlayerStatus;
 
-class StatusTest : public HeroFixture {
+class StatusTest : public HeroFixture, public EventListener {
   protected:
     void SetUp() override {
         HeroFixture::SetUp();
