@@ -8,6 +8,9 @@
 namespace engine {
 
 class Skeleton;
+struct Attachment;
+struct Bone;
+struct Sprite;
 
 // The triangles of a posed skeleton: one quad per shown attachment, in draw order, positions in
 // skeleton space (world units, y up) until the owner maps them, colours already tinted. Quads of
@@ -22,7 +25,9 @@ class SkeletonMesh {
 
     // Rebuilds from the skeleton's current world transforms. Colour of each quad = skeleton
     // colour x slot colour x `tint`; attachments whose sprite is missing, not yet on a device, or
-    // fully transparent are left out.
+    // fully transparent are left out. Pictures at their own size are drawn as pixel art: upright,
+    // from the picture turned by the nearest of RotatedSpriteCache's steps, with the top-left
+    // corner on the art's pixel grid of skeleton space; stretched or scaled ones as turned quads.
     void Build(const Skeleton& skeleton, Color tint = Color::White());
     // Maps every position through `m` (skeleton space to wherever the caller draws).
     void TransformPositions(const Mat4& m);
@@ -42,6 +47,11 @@ class SkeletonMesh {
     static const int* QuadIndices(int quads);
 
   private:
+    // False when the attachment cannot be drawn upright (stretched, scaled, no device).
+    bool AddUpright(const Bone& bone, const Attachment& att, const Sprite& sprite, Color color);
+    void AddTurnedQuad(const Bone& bone, const Attachment& att, const Sprite& sprite, Color color);
+    void AddToRun(TextureId texture);
+
     std::vector<Vertex> vertices_;
     std::vector<Run> runs_;
 };
