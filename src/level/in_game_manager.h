@@ -4,6 +4,7 @@
 #include <memory>
 #include <vector>
 
+#include "framework/event_key.h"
 #include "framework/singleton.h"
 #include "platform/core/math.h"
 #include "platform/core/weak_ref.h"
@@ -12,6 +13,7 @@
 namespace engine {
 class AudioClip;
 class GameObject;
+class Template;
 }  // namespace engine
 
 namespace game {
@@ -33,6 +35,8 @@ class InGameManager final : public Singleton<InGameManager> {
     bool Edit = false;
     // Seconds (game time) before the stand-in of the revive screen revives the hero.
     float reviveStandInSeconds = 2;
+    // When set, this map is played whatever the current level (a map file given to the game).
+    const engine::Template* mapPrefab = nullptr;
 
     // Enemies killed in this level; a revive keeps them.
     int32_t EnemyKilled = 0;
@@ -46,8 +50,10 @@ class InGameManager final : public Singleton<InGameManager> {
     LevelMap* GetLevelMap() const;
     // True once every enemy the map needs has been killed.
     bool KillAllEnemy() const;
-    // Seconds (game time) since the level was (re)started.
-    double ElapsedSeconds() const;
+    // Whole seconds of real time since the level was (re)started.
+    int64_t ElapsedSeconds() const;
+    // The players' number of the level being played (map level + 1).
+    int32_t PlayerLevel() const;
 
     // Starts or restarts the level GameManager names as current.
     void SetupNewGame();
@@ -55,10 +61,11 @@ class InGameManager final : public Singleton<InGameManager> {
     // `InGameManager::Instance()->AddEnemyDie(this)`.
     template <class Enemy>
     void AddEnemyDie(Enemy* enemy) {
-        CountEnemyDie(enemy, enemy ? enemy->gameObject() : nullptr);
+        CountEnemyDie(EventKey::EnemyDie(enemy), enemy ? enemy->gameObject() : nullptr);
     }
-    // The counting behind AddEnemyDie; `body` is the enemy's object (its placed type is the kind).
-    void CountEnemyDie(EnemyBase* enemy, const engine::GameObject* body);
+    // The counting behind AddEnemyDie: counts, logs and dispatches `record`; `body` is the
+    // enemy's object (its placed type names the kind; may be null).
+    void CountEnemyDie(const EventKey::EnemyDie& record, const engine::GameObject* body);
     // Coins picked up: CoinInGame += amount.
     void AddCoin(int32_t amount);
     // The revive point moves to a checkpoint at `position`.
@@ -85,11 +92,15 @@ class InGameManager final : public Singleton<InGameManager> {
   private:
     // The revive screen, or its stand-in until the screen exists.
     void OpenRevive();
+    // A new life at PositionRevive; `by` says what paid for it ("life", "advert", "wait").
+    void ReviveBy(const char* by);
     void PlaceHero(engine::Vec3 position);
+    int32_t MapLevel() const;
 
     engine::WeakRef<LevelMap> levelMap;
     int64_t startPlayMicros = 0;
     bool started = false;
+    bool finished = false;  // FinishMap ran for this level
     engine::TweenHandle reviveStandIn;
 };
 

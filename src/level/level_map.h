@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "platform/core/component.h"
+#include "platform/core/math.h"
 
 namespace game {
 
@@ -15,13 +16,13 @@ class LevelMap final : public engine::Component {
     int32_t level = 0;
     // Enemies to kill to open the door; filled by SetUpInFoMap.
     int32_t numberEnemy = 0;
-    // Counted placed objects, as the map loader found them (SetUpInFoMap's source).
-    int32_t countedObjects = 0;
+    // The map's extent in world units (for the camera and for recycling strays).
+    engine::Rect bounds;
 
     int32_t Level() const { return level; }
     int32_t NumberEnemy() const { return numberEnemy; }
 
-    // numberEnemy = the number of counted enemies the map places.
+    // numberEnemy = the number of active counted things (enemies) placed below the map.
     void SetUpInFoMap();
     // Sets the z of every descendant's world position to 0.
     void SetupZeroz();

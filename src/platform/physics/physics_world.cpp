@@ -9,6 +9,7 @@
 #include "platform/core/time.h"
 #include "platform/core/transform.h"
 #include "platform/physics/collider2d.h"
+#include "platform/physics/one_way_platform.h"
 #include "platform/physics/physics2d.h"
 #include "platform/physics/rigidbody2d.h"
 
@@ -127,6 +128,10 @@ void PhysicsWorld::RefilterAll() {
 
 // ---- Box2D callbacks (recording only) ----
 
+void PhysicsWorld::PreSolve(b2Contact* contact, const b2Manifold*) {
+    OneWayPlatform::PreSolve(contact);
+}
+
 bool PhysicsWorld::ShouldCollide(b2Fixture* a, b2Fixture* b) {
     // Triggers never make Box2D contacts: our own overlap pass handles them for every body type.
     if (a->IsSensor() || b->IsSensor()) return false;
@@ -204,6 +209,8 @@ void PhysicsWorld::EndContact(b2Contact* contact) {
 
 void PhysicsWorld::OnFixedStep() {
     PushTransforms();
+    for (Rigidbody2D* b : bodies_)
+        b->RecordStepStart();
 
     std::vector<Rigidbody2D*> moved;
     for (Rigidbody2D* b : bodies_) {
@@ -224,6 +231,8 @@ void PhysicsWorld::OnFixedStep() {
         if (b->body_) b->body_->SetLinearVelocity(b2Vec2(0, 0));
     }
     WriteBack();
+    for (Rigidbody2D* b : bodies_)
+        b->RecordStepEnd();
     syncedChangeCounter_ = Transform::ChangeCounter();
 
     // Collision events in the order they happened, then stays, then triggers.
@@ -245,6 +254,14 @@ void PhysicsWorld::OnFixedStep() {
     events.insert(events.end(), events_.begin(), events_.end());
     events_.clear();
     Deliver(events);
+}
+
+void PhysicsWorld::OnBeforeRender() {
+    Rigidbody2D::ShowDrawnPoses(bodies_, shownBodies_);
+}
+
+void PhysicsWorld::OnAfterRender() {
+    Rigidbody2D::RestoreStepPoses(shownBodies_);
 }
 
 void PhysicsWorld::PushTransforms() {

@@ -32,6 +32,9 @@ class PhysicsWorld final : public EngineService, private b2ContactListener, priv
 
     b2World& world() { return *world_; }
     void OnFixedStep() override;
+    // Interpolating bodies are drawn between their last two steps (see Rigidbody2D).
+    void OnBeforeRender() override;
+    void OnAfterRender() override;
 
     // Registration of live components (their OnEnable / OnDisable).
     void AddBody(Rigidbody2D* body);
@@ -92,6 +95,8 @@ class PhysicsWorld final : public EngineService, private b2ContactListener, priv
     // b2ContactListener / b2ContactFilter: record only, never touch the world or the game.
     void BeginContact(b2Contact* contact) override;
     void EndContact(b2Contact* contact) override;
+    // One-way platforms (OneWayPlatform) let bodies through from below.
+    void PreSolve(b2Contact* contact, const b2Manifold* oldManifold) override;
     bool ShouldCollide(b2Fixture* a, b2Fixture* b) override;
 
     static PairKey KeyOf(Collider2D* a, Collider2D* b);
@@ -113,6 +118,7 @@ class PhysicsWorld final : public EngineService, private b2ContactListener, priv
     std::unordered_map<PairKey, Pair, PairHash> triggerPairs_;
     std::unordered_map<PairKey, Pair, PairHash> endedOutsideStep_;  // may begin again next step
     std::vector<Event> events_;
+    std::vector<Rigidbody2D*> shownBodies_;  // showing their drawn poses (during a render only)
     bool stepping_ = false;
     uint64_t syncedChangeCounter_ = ~0ull;
 };
