@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "framework/enable_auto_recycle.h"
 #include "framework/event_dispatcher.h"
 #include "framework/event_key.h"
 #include "platform/audio/audio_source.h"
@@ -108,7 +109,8 @@ void SoundManager::PlayMusic(std::shared_ptr<engine::AudioClip> audioClip, float
 void SoundManager::StopMusic(float fadeDuration, std::function<void()> onComplete) {
     if (musicAudioSource && fadeDuration > 0) {
         engine::AudioSource* source = musicAudioSource;
-        Fade(source, 1.0f, 0.0f, fadeDuration, [source, onComplete = std::move(onComplete)] {
+        // From where the volume is: music playing at half volume does not jump up before fading.
+        Fade(source, source->volume(), 0.0f, fadeDuration, [source, onComplete = std::move(onComplete)] {
             source->Stop();
             if (onComplete) onComplete();
         });
@@ -171,6 +173,22 @@ engine::Coroutine SoundManager::FadeRoutine(engine::AudioSource* source, float f
 void SoundManager::SaveSetting() {
     engine::Prefs::SetString(SETTING_SAVE, Settings().ToJson());
     engine::Prefs::Save();
+}
+
+void SoundManager::Awake() {
+    Singleton<SoundManager>::Awake();
+    // Also when an early lookup registered this object (its OnAwake is then skipped).
+    if (HasInstance() && Instance() == this) {
+        // Through the registry, not `this`: the query can never reach a destroyed manager.
+        EnableAutoRecycle::SetSoundEnabledQuery([] { return !HasInstance() || Instance()->SoundEnabled(); });
+        answersEffectQuery = true;
+    }
+}
+
+void SoundManager::OnDestroy() {
+    if (answersEffectQuery) EnableAutoRecycle::SetSoundEnabledQuery(nullptr);
+    answersEffectQuery = false;
+    Singleton<SoundManager>::OnDestroy();
 }
 
 void SoundManager::OnApplicationPause(bool paused) {

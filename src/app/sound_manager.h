@@ -51,7 +51,8 @@ class SoundManager final : public Singleton<SoundManager> {
     // fade-in to MusicVolume x volumeScale; while music is off only remembers the clip.
     void PlayMusic(std::shared_ptr<engine::AudioClip> audioClip = nullptr, float volumeScale = 0.5f,
                    bool loop = true, float fadeDuration = 0.5f);
-    // Fades the music out and stops it; onComplete runs at the end (at once without a fade).
+    // Fades the music out from its current volume and stops it; onComplete runs at the end (at once
+    // without a fade).
     void StopMusic(float fadeDuration = 1.0f, std::function<void()> onComplete = nullptr);
     // Plays a clip once over the other effects, while sound effects are on.
     void PlaySound(std::shared_ptr<engine::AudioClip> audioClip, float volumeScale = 1.0f);
@@ -69,6 +70,11 @@ class SoundManager final : public Singleton<SoundManager> {
     void OnApplicationFocus(bool focused) override;
     void OnApplicationQuit() override;
 
+  protected:
+    // Once this is the registered manager, pooled effects (EnableAutoRecycle) ask its effects switch.
+    void Awake() override;
+    void OnDestroy() override;
+
   private:
     SettingSave& Settings();
     // Fades a source's volume over `duration` seconds of real time; a running fade is stopped first
@@ -81,6 +87,7 @@ class SoundManager final : public Singleton<SoundManager> {
     engine::CoroutineHandle fadeCoroutine;
     uint64_t fadeSerial = 0;
     std::optional<SettingSave> settingS;
+    bool answersEffectQuery = false;  // this manager installed EnableAutoRecycle's query
 };
 
 }  // namespace game

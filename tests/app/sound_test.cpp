@@ -6,8 +6,10 @@
 #include "app/sound_button.h"
 #include "app/sound_manager.h"
 #include "app/sound_object.h"
+#include "framework/enable_auto_recycle.h"
 #include "framework/event_dispatcher.h"
 #include "framework/event_key.h"
+#include "framework/pool_manager.h"
 #include "platform/audio/audio.h"
 #include "platform/audio/audio_clip.h"
 #include "platform/audio/audio_source.h"
@@ -15,6 +17,7 @@
 #include "platform/core/game_object.h"
 #include "platform/core/log.h"
 #include "platform/core/template.h"
+#include "platform/render/particle_system.h"
 #include "platform/services/services.h"
 #include "platform/storage/prefs.h"
 #include "platform/ui/button.h"
@@ -129,11 +132,16 @@ TEST_F(SoundManagerTest, TheMusicSwitchFadesOutAndStopsThenRestartsTheSameClip) 
     StartMusic(menu);
     const int plays = mixer->playCount();
 
+    // From the volume it plays at (0.5), never jumping up first, to 0 over 1 s.
     sound->SetMusicEnabled(false);
+    world.Step();
+    EXPECT_LE(music->volume(), 0.5f);
     world.StepSeconds(0.5);
     EXPECT_TRUE(music->isPlaying());
-    EXPECT_NEAR(music->volume(), 0.5f, 0.05f);  // from 1 to 0 over 1 s
-    world.StepSeconds(0.55);
+    EXPECT_NEAR(music->volume(), 0.25f, 0.02f);
+    world.StepSeconds(0.45);
+    EXPECT_TRUE(music->isPlaying());
+    world.StepSeconds(0.1);
     EXPECT_FALSE(music->isPlaying());
 
     sound->SetMusicEnabled(true);
@@ -233,6 +241,48 @@ TEST_F(SoundManagerTest, SceneSourcesFollowTheEffectsSwitch) {
     sound->SetSoundEnabled(true);
     EXPECT_TRUE(objectSource->enabled());
     EXPECT_TRUE(spSource->enabled());
+}
+
+// A pooled one-shot effect with a sound, as the game's hit effects are.
+const engine::Template& SoundEffectTemplate() {
+    static const engine::Template& t = engine::Templates::Register("SoundTestEffect", [] {
+        engine::GameObject* root = engine::GameObject::Create("SoundTestEffect");
+        auto* particles = root->AddComponent<engine::ParticleSystem>();
+        particles->duration = 0.1f;
+        particles->emissionRate = 0;
+        particles->startLifetimeMin = particles->startLifetimeMax = 0.1f;
+        particles->bursts.push_back({});
+        root->AddComponent<engine::AudioSource>();
+        root->AddComponent<EnableAutoRecycle>();
+        return root;
+    });
+    return t;
+}
+
+TEST_F(SoundManagerTest, PooledEffectsFollowTheManagersEffectsSwitch) {
+    engine::GameObject::Create("PoolManager")->AddComponent<PoolManager>();
+    auto sourceOfSpawn = [] {
+        engine::GameObject* effect = PoolManager::Spawned(SoundEffectTemplate());
+        return effect ? effect->GetComponent<engine::AudioSource>() : nullptr;
+    };
+    sound->SetSoundEnabled(false);
+    engine::AudioSource* muted = sourceOfSpawn();
+    ASSERT_NE(muted, nullptr);
+    EXPECT_FALSE(muted->enabled());
+
+    world.StepSeconds(0.5);  // the burst ends and the effect is parked
+    sound->SetSoundEnabled(true);
+    engine::AudioSource* heard = sourceOfSpawn();
+    ASSERT_NE(heard, nullptr);
+    EXPECT_TRUE(heard->enabled());
+
+    // Without a manager the effects play: nothing is left asking the destroyed one.
+    sound->SetSoundEnabled(false);
+    engine::Destroy(sound->gameObject());
+    world.Step();
+    engine::AudioSource* orphan = sourceOfSpawn();
+    ASSERT_NE(orphan, nullptr);
+    EXPECT_TRUE(orphan->enabled());
 }
 
 TEST_F(SoundManagerTest, SoundButtonClicksWithTheButtonSound) {
