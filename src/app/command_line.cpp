@@ -3,6 +3,8 @@
 #include <charconv>
 #include <cstdint>
 
+#include "data/level_count.h"
+
 namespace game {
 namespace {
 
@@ -70,7 +72,8 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& ar
             if (!v) return std::nullopt;
             cl.dataDir = *v;
         } else if (a == "--level") {
-            if (!number(1, 40, n)) return std::nullopt;
+            static_assert(LevelCount::MAP_COUNT == 40, "the usage text names the levels 1 to 40");
+            if (!number(1, LevelCount::MAP_COUNT, n)) return std::nullopt;
             cl.level = static_cast<int>(n) - 1;
         } else if (a == "--sandbox") {
             cl.sandbox = true;

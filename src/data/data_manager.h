@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "data/item_data.h"
+#include "data/level_count.h"
 #include "data/level_map_ref.h"
 #include "data/player_data.h"
 #include "data/skin_item_data.h"
@@ -27,7 +28,7 @@ class DataManager final : public Singleton<DataManager> {
     static constexpr const char* FREE_SKIN_PATH = "Items/Lists/free_skin.json";
 
     // The highest level index.
-    static constexpr int LevelMapMax() { return 39; }
+    static constexpr int LevelMapMax() { return LevelCount::LAST_MAP; }
 
     // The record, loaded first when it is still empty.
     game::PlayerData& GetPlayerData();

@@ -12,8 +12,9 @@
 namespace game {
 
 // Small helpers used all over the game. The interface helpers are templates over the engine's
-// widgets: a tween handle (IsActive, Kill(complete)), a text element (SetText) and a rectangle
-// (offsetMin/SetOffsetMin, offsetMax/SetOffsetMax).
+// widgets, so this layer needs no link to them: a tween handle (engine::TweenHandle), a text
+// element with a `text` field (engine::Text, engine::TextMesh) and a rectangle
+// (engine::RectTransform).
 class Extentions final {
   public:
     Extentions() = delete;
@@ -45,7 +46,7 @@ class Extentions final {
             engine::Log::Debug("Fall: text or content == null");
             return false;
         }
-        text->SetText(std::string(content));
+        text->text.assign(content);  // the widgets draw `text` as it is at their next draw
         return true;
     }
 

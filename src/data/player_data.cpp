@@ -1,5 +1,7 @@
 #include "data/player_data.h"
 
+#include <algorithm>
+
 #include "data/data_manager.h"
 #include "data/saturating.h"
 #include "data/skin_item_data.h"
@@ -82,7 +84,8 @@ bool PlayerData::GetLevelPass(int level) {
         return false;
     }
     if (LevelMap <= level) {  // LevelMap < level + 1, without overflow
-        LevelMap = SaturatingAdd(level, 1);
+        // Winning the last map unlocks nothing beyond it: there is no map after it.
+        LevelMap = std::min(SaturatingAdd(level, 1), max);
         return true;
     }
     return false;

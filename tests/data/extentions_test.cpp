@@ -2,7 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/core/game_object.h"
 #include "platform/core/log.h"
+#include "platform/render/text_mesh.h"
+#include "platform/tween/tween.h"
+#include "platform/tween/tween_handle.h"
+#include "platform/ui/rect_transform.h"
+#include "platform/ui/text.h"
+#include "tests/support/test_world.h"
 
 namespace game {
 namespace {
@@ -19,38 +26,65 @@ TEST(Extentions, GetHoursBySecondsPadsEachPart) {
     }
 }
 
-struct FakeText {
-    std::string text = "before";
-    void SetText(std::string t) { text = std::move(t); }
-};
-
-TEST(Extentions, CheckSetStringRefusesMissingTextOrContent) {
+// The helpers are templates: each is tried on the engine's own widgets, which they must fit.
+TEST(Extentions, CheckSetStringSetsTheEngineTextsAndRefusesMissingTextOrContent) {
+    engine::TestWorld world;
     engine::LogCapture logs;
-    FakeText label;
-    EXPECT_FALSE(Extentions::CheckSetString(&label, ""));
-    EXPECT_EQ("before", label.text);
-    EXPECT_FALSE(Extentions::CheckSetString<FakeText>(nullptr, "x"));
-    EXPECT_EQ(2, logs.Count("Fall: text or content == null"));
-    EXPECT_TRUE(Extentions::CheckSetString(&label, "LEVEL 3"));
-    EXPECT_EQ("LEVEL 3", label.text);
+    auto* label = engine::GameObject::Create("Label")->AddComponent<engine::Text>();
+    auto* worldText = engine::GameObject::Create("Sign")->AddComponent<engine::TextMesh>();
+    label->text = "before";
+    worldText->text = "before";
+
+    EXPECT_FALSE(Extentions::CheckSetString(label, ""));
+    EXPECT_FALSE(Extentions::CheckSetString(worldText, ""));
+    EXPECT_FALSE(Extentions::CheckSetString<engine::Text>(nullptr, "x"));
+    EXPECT_EQ("before", label->text);
+    EXPECT_EQ("before", worldText->text);
+    EXPECT_EQ(3, logs.Count("Fall: text or content == null"));
+
+    EXPECT_TRUE(Extentions::CheckSetString(label, "LEVEL 3"));
+    EXPECT_TRUE(Extentions::CheckSetString(worldText, std::string("3/7")));
+    EXPECT_EQ("LEVEL 3", label->text);
+    EXPECT_EQ("3/7", worldText->text);
 }
 
-struct FakeRect {
-    engine::Vec2 min{1, 2}, max{-3, -4};
-    engine::Vec2 offsetMin() const { return min; }
-    engine::Vec2 offsetMax() const { return max; }
-    void SetOffsetMin(engine::Vec2 v) { min = v; }
-    void SetOffsetMax(engine::Vec2 v) { max = v; }
-};
+TEST(Extentions, EdgeSettersChangeOneCoordinateOfARectTransform) {
+    engine::TestWorld world;
+    auto* rt = engine::GameObject::Create("Panel")->AddComponent<engine::RectTransform>();
+    rt->SetAnchors({0, 0}, {1, 1});
+    rt->SetOffsetMin({1, 2});
+    rt->SetOffsetMax({-3, -4});
+    Extentions::SetLeft(rt, 10);
+    EXPECT_EQ(engine::Vec2(10, 2), rt->offsetMin());
+    Extentions::SetBottom(rt, 20);
+    EXPECT_EQ(engine::Vec2(10, 20), rt->offsetMin());
+    Extentions::SetRight(rt, 30);
+    EXPECT_EQ(engine::Vec2(-30, -4), rt->offsetMax());
+    Extentions::SetTop(rt, 40);
+    EXPECT_EQ(engine::Vec2(-30, -40), rt->offsetMax());
+    EXPECT_EQ(engine::Vec2(10, 20), rt->offsetMin());
+}
 
-TEST(Extentions, EdgeSettersChangeOneCoordinate) {
-    FakeRect rt;
-    Extentions::SetLeft(&rt, 10);
-    Extentions::SetBottom(&rt, 20);
-    Extentions::SetRight(&rt, 30);
-    Extentions::SetTop(&rt, 40);
-    EXPECT_EQ(engine::Vec2(10, 20), rt.min);
-    EXPECT_EQ(engine::Vec2(-30, -40), rt.max);
+TEST(Extentions, CheckKillTweenKillsARunningTweenAndOptionallyCompletesIt) {
+    engine::TestWorld world;
+    struct Case {
+        bool complete;
+        float value;  // where the tween leaves its property
+        int completions;
+    };
+    for (const Case c : {Case{false, 0.0f, 0}, Case{true, 1.0f, 1}}) {
+        float value = 0;
+        int completions = 0;
+        engine::TweenHandle tween = engine::Tween::Float(0, 1, 1.0f, [&](float v) { value = v; });
+        tween.OnComplete([&] { ++completions; });
+        Extentions::CheckKillTween(tween, c.complete);
+        EXPECT_FALSE(tween.IsActive()) << c.complete;
+        world.StepSeconds(2.0);
+        EXPECT_FLOAT_EQ(c.value, value) << c.complete;
+        EXPECT_EQ(c.completions, completions) << c.complete;
+        Extentions::CheckKillTween(tween, true);  // an ended tween is ignored
+        EXPECT_EQ(c.completions, completions) << c.complete;
+    }
 }
 
 TEST(Extentions, ColorByInt) {

@@ -128,7 +128,9 @@ TEST_F(PlayerDataTest, GetLevelPassRaisesUpToTheLastLevel) {
     };
     for (const Case c :
          {Case{2, 4, true, 5}, Case{5, 1, false, 5}, Case{5, 5, true, 6}, Case{39, 39, false, 39},
-          Case{39, 2, false, 39}, Case{45, 3, false, 39}, Case{38, 38, true, 39}}) {
+          Case{39, 2, false, 39}, Case{45, 3, false, 39}, Case{38, 38, true, 39},
+          // Winning the last map from one before it, or a level past the maps, stops at the last.
+          Case{38, 39, true, 39}, Case{0, 39, true, 39}, Case{10, 60, true, 39}}) {
         PlayerData r;
         r.LevelMap = c.before;
         EXPECT_EQ(c.result, r.GetLevelPass(c.level)) << c.before << " " << c.level;
