@@ -19,9 +19,9 @@ int DailySave::DaysSinceLastClaim() const {
 }
 
 int DailySave::GetCurIndex() const {
-    const int count = static_cast<int>(lstIndexReceived.size());
+    const int count = static_cast<int>(std::min(lstIndexReceived.size(), static_cast<size_t>(DAY_COUNT)));
     if (DaysSinceLastClaim() < 1) return count - 1;
-    if (count > 6) return 0;
+    if (count >= DAY_COUNT) return 0;
     return count;
 }
 
@@ -30,12 +30,15 @@ bool DailySave::CheckReceived(int index) const {
 }
 
 void DailySave::AddIndexDay(int index) {
+    if (lstIndexReceived.size() >= static_cast<size_t>(DAY_COUNT)) return;
     lstIndexReceived.push_back(index);
     str_TimeStart = MomentText::Write(engine::Clock::Now().Date());
 }
 
 void DailySave::GetUpDate() {
-    if (lstIndexReceived.size() >= 7 && DaysSinceLastClaim() >= 1) lstIndexReceived.clear();
+    if (lstIndexReceived.size() >= static_cast<size_t>(DAY_COUNT) && DaysSinceLastClaim() >= 1) {
+        lstIndexReceived.clear();
+    }
 }
 
 }  // namespace game

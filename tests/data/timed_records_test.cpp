@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "data/daily_save.h"
 #include "data/gifts_save.h"
 #include "data/moment_text.h"
@@ -71,6 +73,36 @@ TEST(DailySave, FullCycleRollsOverOnALaterDay) {
     EXPECT_EQ(lastClaim, daily.str_TimeStart);
     EXPECT_EQ(0, daily.GetCurIndex());
     EXPECT_FALSE(daily.CheckReceived(0));
+}
+
+TEST(DailySave, AFullCycleClaimsNothingMoreUntilTheNextStart) {
+    engine::TestWorld world(DateTime::FromCivil(2026, 12, 23, 23, 0, 0));
+    DailySave daily;
+    for (int day = 0; day < DailySave::DAY_COUNT; ++day) {
+        daily.AddIndexDay(daily.GetCurIndex());
+        Clock::Advance(kDay);
+    }
+    // The game stays open past midnight: day 0 is current but already received, and a claim of
+    // it (or of anything) is refused, so the index stays inside the calendar.
+    const std::string lastClaim = daily.str_TimeStart;
+    EXPECT_EQ(0, daily.GetCurIndex());
+    daily.AddIndexDay(0);
+    EXPECT_EQ(7u, daily.lstIndexReceived.size());
+    EXPECT_EQ(lastClaim, daily.str_TimeStart);
+    EXPECT_EQ(0, daily.GetCurIndex());
+
+    daily.GetUpDate();  // the next start rolls the cycle over
+    EXPECT_TRUE(daily.lstIndexReceived.empty());
+    daily.AddIndexDay(daily.GetCurIndex());
+    EXPECT_EQ(std::vector<int>{0}, daily.lstIndexReceived);
+
+    // A list holding more than a cycle (an old or edited save) still gives an index of the calendar.
+    DailySave overfull;
+    overfull.lstIndexReceived = {0, 1, 2, 3, 4, 5, 6, 0, 1};
+    overfull.str_TimeStart = MomentText::Write(Clock::Now().Date());
+    EXPECT_EQ(6, overfull.GetCurIndex());
+    Clock::Advance(kDay);
+    EXPECT_EQ(0, overfull.GetCurIndex());
 }
 
 TEST(GiftsSave, RenewalFillsTheSetFromTheAuthoredList) {
