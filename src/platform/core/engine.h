@@ -11,6 +11,7 @@
 #include "platform/core/coroutine.h"
 #include "platform/core/coroutine_scheduler.h"
 #include "platform/core/scene_manager.h"
+#include "platform/core/time.h"
 #include "platform/core/weak_ref.h"
 
 namespace engine {
@@ -38,6 +39,10 @@ class EngineService {
     virtual void OnLateFrame() {}
     // After deferred destroys and scene changes; the frame is complete.
     virtual void OnEndFrame() {}
+    // Around drawing a frame (interpolated poses shown, then taken back); nothing but drawing
+    // runs between the two.
+    virtual void OnBeforeRender() {}
+    virtual void OnAfterRender() {}
 };
 
 // One engine per run (tests make a fresh one each). Owns the scenes, the per-frame lists and the
@@ -57,6 +62,20 @@ class Engine {
     void Step(int64_t realDeltaMicros);
     // Longest real frame the clocks accept (a hitch does not owe a burst of physics steps).
     static constexpr int64_t kMaxFrameMicros = 250000;
+    // Share of a fixed step the game clock has run past the last one, in [0, 1).
+    double fixedStepFraction() const {
+        return static_cast<double>(fixedAccumulator_) / static_cast<double>(Time::kFixedStepMicros);
+    }
+    // Brackets the drawing of a frame (the renderer calls these): services' OnBeforeRender in
+    // order, then OnAfterRender in reverse.
+    void BeginRender() {
+        for (size_t i = 0; i < services_.size(); ++i)
+            services_[i]->OnBeforeRender();
+    }
+    void EndRender() {
+        for (size_t i = services_.size(); i-- > 0;)
+            services_[i]->OnAfterRender();
+    }
 
     // Application notices to every awake component on an active object.
     void SendApplicationPause(bool paused);

@@ -3,7 +3,9 @@
 #include <box2d/box2d.h>
 
 #include <algorithm>
+#include <cmath>
 
+#include "platform/core/engine.h"
 #include "platform/core/game_object.h"
 #include "platform/core/transform.h"
 #include "platform/physics/collider2d.h"
@@ -23,6 +25,21 @@ b2BodyType ToBox2D(RigidbodyType2D t) {
             break;
     }
     return b2_staticBody;
+}
+
+// A transform this close to the recorded pose (units, radians) was not moved by game code.
+constexpr float kStepPoseTolerance = 1e-4f;
+
+// Share of a physics step the game clock has run past the last step, in [0, 1).
+float StepFraction() {
+    return Engine::Exists() ? static_cast<float>(Engine::Current().fixedStepFraction()) : 0.0f;
+}
+
+float WrappedRadians(float a) {
+    a = std::fmod(a, 2 * kPi);
+    if (a > kPi) a -= 2 * kPi;
+    if (a < -kPi) a += 2 * kPi;
+    return a;
 }
 
 }  // namespace
@@ -85,6 +102,7 @@ void Rigidbody2D::CreateBody() {
     def.angularDamping = angularDrag_;
     def.userData.pointer = reinterpret_cast<uintptr_t>(this);
     body_ = world.world().CreateBody(&def);
+    stepRecorded_ = false;
 }
 
 void Rigidbody2D::DestroyBody() {
@@ -229,6 +247,106 @@ void Rigidbody2D::SetPosition(Vec2 p) {
 void Rigidbody2D::MovePosition(Vec2 p) {
     movePending_ = true;
     moveTarget_ = p;
+}
+
+// ---- drawn pose ----
+
+void Rigidbody2D::RecordStepStart() {
+    if (!body_) return;
+    stepFrom_ = {body_->GetPosition().x, body_->GetPosition().y};
+    stepFromAngle_ = body_->GetAngle();
+}
+
+void Rigidbody2D::RecordStepEnd() {
+    if (!body_) return;
+    stepTo_ = {body_->GetPosition().x, body_->GetPosition().y};
+    stepToAngle_ = body_->GetAngle();
+    stepRecorded_ = true;
+}
+
+bool Rigidbody2D::AtStepPose() const {
+    const Vec3 p = transform()->position();
+    if (std::fabs(p.x - stepTo_.x) > kStepPoseTolerance || std::fabs(p.y - stepTo_.y) > kStepPoseTolerance)
+        return false;
+    if (fixedRotation_) return true;
+    const float a = transform()->eulerAngles().z * kDeg2Rad;
+    return std::fabs(WrappedRadians(a - stepToAngle_)) <= kStepPoseTolerance;
+}
+
+bool Rigidbody2D::Blends() const {
+    return interpolation_ == RigidbodyInterpolation2D::Interpolate && body_ && stepRecorded_ &&
+           bodyType_ != RigidbodyType2D::Static && body_->IsEnabled() && AtStepPose();
+}
+
+Vec2 Rigidbody2D::drawnPosition() const {
+    if (!Blends()) return transform()->position().xy();
+    return stepFrom_ + (stepTo_ - stepFrom_) * StepFraction();
+}
+
+float Rigidbody2D::drawnRotation() const {
+    if (fixedRotation_ || !Blends()) return transform()->eulerAngles().z;
+    return (stepFromAngle_ + (stepToAngle_ - stepFromAngle_) * StepFraction()) * kRad2Deg;
+}
+
+Vec3 Rigidbody2D::DrawnPositionOf(const Transform* t) {
+    if (!t) return {};
+    const Vec3 p = t->position();
+    for (const Transform* up = t; up; up = up->parent()) {
+        const Rigidbody2D* rb = up->gameObject()->GetComponent<Rigidbody2D>();
+        if (!rb || !rb->isActiveAndEnabled()) continue;
+        if (!rb->Blends()) return p;
+        // The point moves with its body: rigidly, by the body's drawn shift and turn.
+        const Vec2 from = rb->stepTo_;
+        const Vec2 to = rb->drawnPosition();
+        const float turn = rb->fixedRotation_ ? 0.0f : (rb->drawnRotation() * kDeg2Rad - rb->stepToAngle_);
+        const float c = std::cos(turn), s = std::sin(turn);
+        const Vec2 r{p.x - from.x, p.y - from.y};
+        return {to.x + c * r.x - s * r.y, to.y + s * r.x + c * r.y, p.z};
+    }
+    return p;
+}
+
+int Rigidbody2D::HierarchyDepth() const {
+    int depth = 0;
+    for (const Transform* up = transform()->parent(); up; up = up->parent())
+        ++depth;
+    return depth;
+}
+
+void Rigidbody2D::ShowDrawnPoses(const std::vector<Rigidbody2D*>& bodies, std::vector<Rigidbody2D*>& shown) {
+    shown.clear();
+    // Every drawn pose is read before any transform moves (a moved parent would shift its
+    // children's readings).
+    for (Rigidbody2D* b : bodies) {
+        if (!b->Blends()) continue;
+        b->drawnPosition_ = b->drawnPosition();
+        b->drawnRotation_ = b->drawnRotation();
+        b->drawDepth_ = b->HierarchyDepth();
+        b->savedLocalPosition_ = b->transform()->localPosition();
+        b->savedLocalEuler_ = b->transform()->localEulerAngles();
+        shown.push_back(b);
+    }
+    // Parents first, so that each body lands on its own drawn pose whatever is above it.
+    std::sort(shown.begin(), shown.end(),
+              [](const Rigidbody2D* a, const Rigidbody2D* b) { return a->drawDepth_ < b->drawDepth_; });
+    for (Rigidbody2D* b : shown) {
+        Transform* t = b->transform();
+        t->SetPosition(Vec3(b->drawnPosition_.x, b->drawnPosition_.y, t->position().z));
+        if (!b->fixedRotation_) {
+            const Vec3 e = t->eulerAngles();
+            t->SetEulerAngles(Vec3(e.x, e.y, b->drawnRotation_));
+        }
+    }
+}
+
+void Rigidbody2D::RestoreStepPoses(std::vector<Rigidbody2D*>& shown) {
+    // Local values put back exactly, deepest first: no rounding reaches the physics.
+    for (auto it = shown.rbegin(); it != shown.rend(); ++it) {
+        Transform* t = (*it)->transform();
+        t->SetLocalPosition((*it)->savedLocalPosition_);
+        t->SetLocalEulerAngles((*it)->savedLocalEuler_);
+    }
+    shown.clear();
 }
 
 bool Rigidbody2D::IsAwake() const {

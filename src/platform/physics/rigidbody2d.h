@@ -11,14 +11,20 @@ namespace engine {
 
 class Collider2D;
 class PhysicsWorld;
+class Transform;
 
 enum class RigidbodyType2D { Dynamic, Kinematic, Static };
 enum class ForceMode2D { Force, Impulse };
+// How a body's figure is drawn between physics steps. Interpolate draws it between the poses of
+// the last two steps, so motion is smooth at any frame rate; None draws the stepped pose.
+enum class RigidbodyInterpolation2D { None, Interpolate };
 
 // A Box2D body that drives its object's transform: colliders on this object and on children
 // without a nearer body attach to it. Moving the transform teleports the body at the next
 // physics step; after each step the body's pose is written back (dynamic and kinematic bodies).
 // Every setting may be made before the body exists (in a template) and is applied when it wakes.
+// Bodies interpolate by default: while a frame is drawn the transform holds the blended pose, and
+// the stepped pose is back before any game code runs again.
 class Rigidbody2D final : public Component {
   public:
     Rigidbody2D();
@@ -67,6 +73,28 @@ class Rigidbody2D final : public Component {
     // so touching bodies are pushed and carried).
     void MovePosition(Vec2 p);
 
+    RigidbodyInterpolation2D interpolation() const { return interpolation_; }
+    void SetInterpolation(RigidbodyInterpolation2D mode) { interpolation_ = mode; }
+    // Where the body's origin is drawn this frame: the pose of the step before the last one
+    // blended towards the last one by the share of a step the game clock has run past it. The
+    // transform's own position when not interpolating, before two steps were seen, or when game
+    // code moved the transform since the last step (a teleport is drawn where it lands).
+    Vec2 drawnPosition() const;
+    // Rotation (degrees) drawn this frame, on the same rule.
+    float drawnRotation() const;
+    // The drawn world position of `t`: offset by the blend of the nearest body on it or above.
+    static Vec3 DrawnPositionOf(const Transform* t);
+
+    // Called by the world around each step: the pose it starts from (after teleports are pushed)
+    // and the pose it ends at.
+    void RecordStepStart();
+    void RecordStepEnd();
+    // Moves the transforms of `bodies` that interpolate to their drawn poses, listing them in
+    // `shown`; RestoreStepPoses puts back exactly the poses they had. Nothing may run between
+    // the two calls but drawing.
+    static void ShowDrawnPoses(const std::vector<Rigidbody2D*>& bodies, std::vector<Rigidbody2D*>& shown);
+    static void RestoreStepPoses(std::vector<Rigidbody2D*>& shown);
+
     bool IsAwake() const;
     void WakeUp();
     // Colliders attached to this body right now.
@@ -83,6 +111,11 @@ class Rigidbody2D final : public Component {
     void ApplyMass();
     void AddCollider(Collider2D* c);
     void RemoveCollider(Collider2D* c);
+    // Whether the transform still holds the pose of the last step (no teleport since).
+    bool AtStepPose() const;
+    // Whether this frame draws a blend (interpolating, stepped at least once, not teleported).
+    bool Blends() const;
+    int HierarchyDepth() const;
 
     b2Body* body_ = nullptr;
     std::vector<Collider2D*> colliders_;
@@ -100,6 +133,16 @@ class Rigidbody2D final : public Component {
     bool movePending_ = false;
     Vec2 moveTarget_;
     int registryIndex_ = -1;  // slot in the world's list
+    RigidbodyInterpolation2D interpolation_ = RigidbodyInterpolation2D::Interpolate;
+    // World poses around the last step (angles in radians, unwrapped as Box2D keeps them).
+    Vec2 stepFrom_, stepTo_;
+    float stepFromAngle_ = 0, stepToAngle_ = 0;
+    bool stepRecorded_ = false;  // a whole step was recorded since the body was made
+    // While the drawn pose is shown: that pose, and the local pose to put back.
+    Vec2 drawnPosition_;
+    float drawnRotation_ = 0;
+    int drawDepth_ = 0;
+    Vec3 savedLocalPosition_, savedLocalEuler_;
 };
 
 }  // namespace engine

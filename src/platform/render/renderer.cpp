@@ -31,7 +31,10 @@ void Renderer::RenderFrame(RenderDevice& device) {
         device.Clear(Color::Black());
         return;
     }
-    RenderService& service = Engine::Current().GetService<RenderService>();
+    Engine& engine = Engine::Current();
+    // Moving bodies show their drawn (interpolated) poses while the frame is drawn.
+    engine.BeginRender();
+    RenderService& service = engine.GetService<RenderService>();
     Camera* camera = Camera::main();
     device.SetClipRect(nullptr);
     if (!camera) {
@@ -72,6 +75,7 @@ void Renderer::RenderFrame(RenderDevice& device) {
         draw(device);
     }
     device.SetClipRect(nullptr);
+    engine.EndRender();
 }
 
 int Renderer::AddOverlay(int order, std::function<void(RenderDevice&)> draw) {
