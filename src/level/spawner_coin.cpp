@@ -31,9 +31,9 @@ void SpawnerCoin::Throw(engine::Vec3 at, float sideways) {
     coin->transform()->SetPosition(placed);
     if (auto* body = coin->GetComponent<engine::Rigidbody2D>()) {
         body->SetPosition(placed.xy());
-        // A recycled coin must not keep the speed it had when it was parked.
-        body->SetVelocity({0, 0});
-        body->AddForce({sideways, force.y}, engine::ForceMode2D::Impulse);
+        // The impulse from rest, as a velocity: a recycled coin keeps no speed from before, and a
+        // body that is still waking up keeps the velocity until it exists.
+        body->SetVelocity(engine::Vec2{sideways, force.y} / body->mass());
     }
 }
 
