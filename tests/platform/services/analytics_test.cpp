@@ -1,8 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <nlohmann/json.hpp>
 #include <sstream>
+#include <string>
+#include <vector>
 
+#include "platform/core/log.h"
 #include "platform/services/json_lines_analytics.h"
 #include "platform/services/main_thread_queue.h"
 #include "platform/services/memory_analytics.h"
@@ -50,6 +54,7 @@ TEST(JsonLinesAnalyticsTest, AppendsEventsPropertiesAndStartsAsLinesThatSurviveA
     }
     JsonLinesAnalytics again("analytics_test.jsonl");
     again.SetUserProperty("days_playing", "1");
+    again.Flush();
 
     const auto lines = ReadLines(Storage::PathInData("analytics_test.jsonl"));
     ASSERT_EQ(lines.size(), 3u);
@@ -61,6 +66,70 @@ TEST(JsonLinesAnalyticsTest, AppendsEventsPropertiesAndStartsAsLinesThatSurviveA
     EXPECT_EQ(lines[1]["time"], "2026-12-23T09:00:00");
     EXPECT_EQ(lines[2]["property"], "days_playing");
     EXPECT_EQ(lines[2]["value"], "1");
+}
+
+// Options under which only Flush, a full queue or the end writes: the test decides when.
+JsonLinesAnalytics::Options HeldOptions(size_t maxFileBytes = 1024 * 1024) {
+    JsonLinesAnalytics::Options options;
+    options.maxFileBytes = maxFileBytes;
+    options.flushSeconds = 3600;
+    return options;
+}
+
+TEST(JsonLinesAnalyticsTest, LinesWaitForTheWriterAndNoneIsLostAtTheEnd) {
+    TestWorld world;
+    const std::string path = Storage::PathInData("held.jsonl");
+    // A line torn by an earlier crash stays on its own and later lines stay readable.
+    ASSERT_TRUE(Storage::AtomicWrite(path, "{\"event\":\"torn"));
+    {
+        JsonLinesAnalytics analytics("held.jsonl", HeldOptions());
+        analytics.LogEvent("level_start", {{"level", "0"}});
+        EXPECT_EQ(Storage::ReadFile(path), "{\"event\":\"torn") << "the frame does not write";
+        analytics.Flush();
+        for (int i = 0; i < 200; ++i)
+            analytics.LogEvent("coin_earn", {{"value", std::to_string(i)}});
+    }
+    std::istringstream in(Storage::ReadFile(path).value_or(""));
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(in, line);)
+        lines.push_back(line);
+    ASSERT_EQ(lines.size(), 202u);
+    EXPECT_EQ(lines[0], "{\"event\":\"torn");
+    EXPECT_EQ(nlohmann::json::parse(lines[1])["event"], "level_start");
+    EXPECT_EQ(nlohmann::json::parse(lines[201])["parameters"]["value"], "199");
+}
+
+TEST(JsonLinesAnalyticsTest, AFullFileIsRotatedToAnOlderOne) {
+    TestWorld world;
+    const std::string path = Storage::PathInData("capped.jsonl");
+    JsonLinesAnalytics analytics("capped.jsonl", HeldOptions(1000));
+    for (int i = 0; i < 60; ++i) {
+        analytics.LogEvent("coin_earn", {{"value", std::to_string(i)}});
+        analytics.Flush();
+    }
+    const std::string current = Storage::ReadFile(path).value_or("");
+    const std::string older = Storage::ReadFile(path + ".1").value_or("");
+    EXPECT_LE(current.size(), 1000u);
+    EXPECT_LE(older.size(), 1000u);
+    EXPECT_GT(older.size(), 900u) << "rotated when the next line would not fit";
+    const auto last = ReadLines(path).back();
+    EXPECT_EQ(last["parameters"]["value"], "59");
+    // The newest line of the older file is the one just before the current file's first.
+    const auto first = ReadLines(path).front();
+    const auto olderLast = ReadLines(path + ".1").back();
+    EXPECT_EQ(std::stoi(olderLast["parameters"]["value"].get<std::string>()) + 1,
+              std::stoi(first["parameters"]["value"].get<std::string>()));
+}
+
+TEST(JsonLinesAnalyticsTest, AFileThatCannotBeWrittenIsReportedOnTheMainThread) {
+    TestWorld world;
+    LogCapture logs;
+    const std::string path = Storage::PathInData("blocked.jsonl");
+    std::filesystem::create_directory(path);  // a folder where the file should be
+    JsonLinesAnalytics analytics("blocked.jsonl", HeldOptions());
+    analytics.LogEvent("level_start", {});
+    analytics.Flush();
+    EXPECT_EQ(logs.CountContaining("[Analytics] The analytics file could not be opened"), 1);
 }
 
 TEST(MemoryAnalyticsTest, ReportsAFailedStartWithItsStatus) {
