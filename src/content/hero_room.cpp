@@ -172,7 +172,7 @@ void HeroRoom::Revive(Player& hero) {
 }
 
 void HeroRoom::Update() {
-    if (engine::Input::GetKeyDown(engine::KeyCode::Tab)) NextSkin();
+    if (engine::Input::GetButtonDown("NextSkin")) NextSkin();
 }
 
 void HeroRoom::NextSkin() {

@@ -18,6 +18,7 @@
 #include "player/player.h"
 #include "player/player_anim.h"
 #include "player/player_attack.h"
+#include "player/player_figure_fit.h"
 #include "player/player_horizontal.h"
 #include "player/player_movement.h"
 #include "player/player_vertical.h"
@@ -63,15 +64,21 @@ const std::vector<S> kAttackIdle{S::ATTACK1, S::ATTACK2, S::ATTACK3};
 
 // Body: about two tiles tall, origin at the feet.
 constexpr engine::Vec2 kBodySize{0.6f, 1.8f};
-// Feet box: narrower than the body so that a wall beside the hero is never ground, and reaching
-// 0.03 below the feet: past the contact skin (about 0.015) that keeps the body off the floor,
-// yet short enough that the landing (where the fall speed is zeroed) is not cushioned.
+// The sensing boxes match the body less this skin on each side. The contact skin keeps a body
+// about 0.015 off a wall it leans on, so the ground box stays clear of the wall by more than
+// 0.02, while any lip the body rests on (0.024 of it is enough to stand) is still under the box.
+constexpr float kSensorSkin = 0.01f;
+// Feet box: the body's width, reaching 0.03 below the feet: past the contact skin that keeps
+// the body off the floor, yet short enough that the landing (where the fall speed is zeroed) is
+// not cushioned.
 constexpr engine::Vec2 kGroundBoxCentre{0, -0.005f};
-constexpr engine::Vec2 kGroundBoxSize{0.5f, 0.05f};
-// Wall box: a thin strip just in front of the body, starting above the feet so that the floor
-// is never a wall.
-constexpr engine::Vec2 kWallBoxCentre{0.36f, 0.95f};
-constexpr engine::Vec2 kWallBoxSize{0.12f, 1.1f};
+constexpr engine::Vec2 kGroundBoxSize{kBodySize.x - 2 * kSensorSkin, 0.05f};
+// Wall box: a thin strip just in front of the body, as tall as the body from just above the
+// feet (so that the floor is never a wall) to just below the head (so that a ceiling is not).
+constexpr float kWallBoxBottom = 0.1f;
+constexpr float kWallBoxTop = kBodySize.y - 2 * kSensorSkin;
+constexpr engine::Vec2 kWallBoxCentre{kBodySize.x / 2 + 0.06f, (kWallBoxBottom + kWallBoxTop) / 2};
+constexpr engine::Vec2 kWallBoxSize{0.12f, kWallBoxTop - kWallBoxBottom};
 
 constexpr float kTimeProtect = 1.0f;  // seconds
 
@@ -166,8 +173,10 @@ engine::GameObject* BuildHero(const HeroBuild& build) {
     groundBox->size = kGroundBoxSize;
     groundBox->layerMask = 1 << kLayerGround;
 
-    // The display turns to face left or right; what hangs under it turns along.
+    // The display turns to face left or right; what hangs under it turns along. The drawn
+    // figure hangs on its own node, which is shifted clear of walls without moving the wall box.
     GameObject* display = GameObject::Create("Display", root->transform());
+    GameObject* figure = GameObject::Create("Figure", display->transform());
     GameObject* wallObject = GameObject::Create("WallBox", display->transform());
     wallObject->transform()->SetLocalPosition(kWallBoxCentre);
     auto* wallBox = wallObject->AddComponent<OverlapBoxInfo>();
@@ -177,12 +186,12 @@ engine::GameObject* BuildHero(const HeroBuild& build) {
     engine::SkeletonAnimation* skeleton = nullptr;
     engine::SkeletonGhost* ghost = nullptr;
     if (build.skeleton) {
-        skeleton = display->AddComponent<engine::SkeletonAnimation>();
+        skeleton = figure->AddComponent<engine::SkeletonAnimation>();
         skeleton->skeletonDataName = "hero";
         skeleton->initialSkinName = "skin_hero";
         skeleton->initialAnimation = "idle";
         skeleton->sortingOrder = 10;
-        ghost = display->AddComponent<engine::SkeletonGhost>();
+        ghost = figure->AddComponent<engine::SkeletonGhost>();
         ghost->skeletonAnimation = skeleton;
         // A copy every frame: a dash (0.6 units a frame) leaves a dense trail of ten.
         ghost->spawnInterval = 0.016f;
@@ -232,6 +241,11 @@ engine::GameObject* BuildHero(const HeroBuild& build) {
     attack->playerAnim = anim;
     attack->playerMovemenet = movement;
     attack->lstStatusIdle = kAttackIdle;
+
+    auto* fit = root->AddComponent<PlayerFigureFit>();
+    fit->skeleton = skeleton;
+    fit->figure = figure->transform();
+    fit->layerMask = 1 << kLayerGround;
 
     auto* trace = root->AddComponent<HeroTrace>();
     trace->path = build.traceFile;

@@ -21,8 +21,9 @@ struct HeroBuild {
 };
 
 // Builds the hero: root with body, Player and movers; a feet box and, on the turning display, a
-// wall box, the skeleton, its after-image trail and the effects. Call inside a build (template,
-// scene) so that it wakes whole.
+// wall box and the figure node holding the skeleton and its after-image trail (shifted clear of
+// walls by PlayerFigureFit); and the effects. Call inside a build (template, scene) so that it
+// wakes whole.
 engine::GameObject* BuildHero(const HeroBuild& build);
 
 // Registers the template "Hero" (the trace file comes from the run's options) and names the

@@ -1,32 +1,72 @@
 #include "content/input_bindings.h"
 
+#include <algorithm>
+
 #include "platform/input/input.h"
 
 namespace game::content {
 
 namespace {
-// Share of the stick's travel that reads as centred (worn sticks rest a little off).
-constexpr float kStickDeadZone = 0.25f;
+constexpr std::array<std::string_view, InputBindings::kActionCount> kButtonNames{
+    "MoveLeft", "MoveRight", "Jump", "Attack", "Dash", "Pause", "NextSkin"};
+
+template <class T>
+T At(const std::vector<T>& list, size_t i, T none) {
+    return i < list.size() ? list[i] : none;
+}
 }  // namespace
 
-void RegisterInputBindings() {
-    using engine::GamepadAxis;
+std::string_view InputBindings::ButtonName(Action action) {
+    const auto i = static_cast<size_t>(action);
+    return i < kButtonNames.size() ? kButtonNames[i] : std::string_view{};
+}
+
+InputBindings InputBindings::Defaults() {
     using engine::GamepadButton;
-    using engine::Input;
     using engine::KeyCode;
+    InputBindings b;
+    b.Get(Action::Left) = {{KeyCode::Left, KeyCode::A}, {GamepadButton::DpadLeft}};
+    b.Get(Action::Right) = {{KeyCode::Right, KeyCode::D}, {GamepadButton::DpadRight}};
+    b.Get(Action::Jump) = {{KeyCode::Space}, {GamepadButton::South}};
+    b.Get(Action::Attack) = {{KeyCode::C}, {GamepadButton::West}};
+    b.Get(Action::Dash) = {{KeyCode::X}, {GamepadButton::East, GamepadButton::RightShoulder}};
+    b.Get(Action::Pause) = {{KeyCode::Escape}, {GamepadButton::Start}};
+    b.Get(Action::NextSkin) = {{KeyCode::Tab}, {}};
+    return b;
+}
 
-    // Keys give exactly -1, 0 or 1, with no smoothing.
-    Input::BindAxisKeys("Horizontal", KeyCode::Left, KeyCode::Right);
-    Input::BindAxisKeys("Horizontal", KeyCode::A, KeyCode::D);
-    Input::BindAxisGamepad("Horizontal", GamepadAxis::LeftX, kStickDeadZone);
-    Input::BindAxisGamepadButtons("Horizontal", GamepadButton::DpadLeft, GamepadButton::DpadRight);
+void InputBindings::Apply() const {
+    using engine::Input;
+    Input::ClearBindings();
 
-    Input::BindButtonGamepad("MoveLeft", GamepadButton::DpadLeft);
-    Input::BindButtonGamepad("MoveRight", GamepadButton::DpadRight);
-    Input::BindButtonGamepad("Jump", GamepadButton::South);
-    Input::BindButtonGamepad("Attack", GamepadButton::West);
-    Input::BindButtonGamepad("Dash", GamepadButton::East);
-    Input::BindButtonGamepad("Dash", GamepadButton::RightShoulder);
+    // Steering: the i-th left source pairs with the i-th right one (both held read 0); a source
+    // without a partner pairs with nothing.
+    const Sources& left = Get(Action::Left);
+    const Sources& right = Get(Action::Right);
+    for (size_t i = 0; i < std::max(left.keys.size(), right.keys.size()); ++i) {
+        Input::BindAxisKeys(kHorizontal, At(left.keys, i, engine::KeyCode::None),
+                            At(right.keys, i, engine::KeyCode::None));
+    }
+    for (size_t i = 0; i < std::max(left.gamepadButtons.size(), right.gamepadButtons.size()); ++i) {
+        Input::BindAxisGamepadButtons(kHorizontal, At(left.gamepadButtons, i, engine::GamepadButton::Count),
+                                      At(right.gamepadButtons, i, engine::GamepadButton::Count));
+    }
+    Input::BindAxisGamepad(kHorizontal, stick, stickDeadZone);
+    Input::BindButtonAxis(ButtonName(Action::Left), kHorizontal, -1);
+    Input::BindButtonAxis(ButtonName(Action::Right), kHorizontal, 1);
+
+    for (int a = 0; a < kActionCount; ++a) {
+        const auto action = static_cast<Action>(a);
+        if (action == Action::Left || action == Action::Right) continue;
+        for (engine::KeyCode k : Get(action).keys)
+            Input::BindButtonKey(ButtonName(action), k);
+        for (engine::GamepadButton g : Get(action).gamepadButtons)
+            Input::BindButtonGamepad(ButtonName(action), g);
+    }
+}
+
+void RegisterInputBindings() {
+    InputBindings::Defaults().Apply();
 }
 
 }  // namespace game::content

@@ -24,8 +24,7 @@ void PlayerAttack::Update() {
     if (!player) return;
     const EnumPlayerStatus s = player->CurStatus().TypeStatus;
     if (s == EnumPlayerStatus::DIE || s == EnumPlayerStatus::WIN) return;
-    if (engine::Input::GetButtonDown("Attack") || engine::Input::GetKeyDown(engine::KeyCode::C))
-        inputAttack = true;
+    if (engine::Input::GetButtonDown("Attack")) inputAttack = true;
     if (inputAttack) HandlePress();
 }
 

@@ -54,12 +54,11 @@ void PlayerHorizontal::SetGhost(bool on) {
 void PlayerHorizontal::Update() {
     if (Frozen()) return;
     using engine::Input;
-    using engine::KeyCode;
+    // Keys, gamepad and touch reach these names through the bindings table.
     xDirectionalInput = Input::GetAxis("Horizontal");
-    if (Input::GetButtonDown("MoveLeft") || Input::GetKeyDown(KeyCode::Left)) direction = DirHorizontal::LEFT;
-    if (Input::GetButtonDown("MoveRight") || Input::GetKeyDown(KeyCode::Right))
-        direction = DirHorizontal::RIGHT;
-    if (Input::GetButtonDown("Dash") || Input::GetKeyDown(KeyCode::X)) {
+    if (Input::GetButtonDown("MoveLeft")) direction = DirHorizontal::LEFT;
+    if (Input::GetButtonDown("MoveRight")) direction = DirHorizontal::RIGHT;
+    if (Input::GetButtonDown("Dash")) {
         const DirHorizontal face = PlayerFace();
         direction = face;
         SetGhost(true);

@@ -27,8 +27,7 @@ bool PlayerVertical::Frozen() const {
 
 void PlayerVertical::Update() {
     if (Frozen()) return;
-    if (engine::Input::GetButtonDown("Jump") || engine::Input::GetKeyDown(engine::KeyCode::Space))
-        doJump = true;
+    if (engine::Input::GetButtonDown("Jump")) doJump = true;
 }
 
 void PlayerVertical::PhysicsStep() {

@@ -1,6 +1,8 @@
 // Running, facing, dashing and contact sensing of the authored hero.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "platform/render/render_device.h"
 #include "platform/skeleton/skeleton_ghost.h"
 #include "tests/player/hero_fixture.h"
@@ -45,18 +47,75 @@ TEST_F(HorizontalTest, RunsAtGroundSpeedAndFacesTheInput) {
     }
 }
 
-TEST_F(HorizontalTest, AirSpeedIsSlowerAndTheStickDoesNotTurnTheHeroInTheAir) {
+TEST_F(HorizontalTest, AirSpeedIsSlower) {
     Place({0, 8});
     Axis(-1);
     Steps(3);
     EXPECT_EQ(Touch(), PlayerTourch::AIR);
     EXPECT_FLOAT_EQ(Vel().x, -6);
     EXPECT_EQ(Status(), S::JUMPFALL);
-    EXPECT_EQ(horizontal->PlayerFace(), DirHorizontal::RIGHT);
-    // The turn buttons do turn it.
-    Tap("MoveLeft");
-    Steps(1);
-    EXPECT_EQ(horizontal->PlayerFace(), DirHorizontal::LEFT);
+}
+
+// Every source of the run axis sends the turn press when it leaves its dead zone, so in the air
+// the hero turns, its dash goes the way it now faces, and pushing into a wall clings to it.
+TEST_F(HorizontalTest, EverySourceOfTheAxisTurnsTheHeroInTheAir) {
+    using engine::GamepadAxis;
+    using engine::GamepadButton;
+    using engine::Input;
+    using engine::KeyCode;
+    struct Source {
+        const char* label;
+        std::function<void(float)> push;  // -1 left, 1 right, 0 let go
+    };
+    const auto keys = [](KeyCode left, KeyCode right) {
+        return [left, right](float d) {
+            Input::QueueKey(left, d < 0);
+            Input::QueueKey(right, d > 0);
+        };
+    };
+    const auto pad = [](float d) {
+        Input::QueueGamepadButton(GamepadButton::DpadLeft, d < 0);
+        Input::QueueGamepadButton(GamepadButton::DpadRight, d > 0);
+    };
+    const Source sources[] = {
+        {"A and D", keys(KeyCode::A, KeyCode::D)},
+        {"arrows", keys(KeyCode::Left, KeyCode::Right)},
+        {"stick", [](float d) { Input::QueueGamepadAxis(GamepadAxis::LeftX, 0.6f * d); }},
+        {"d-pad", pad},
+        {"touch",
+         [](float d) {
+             Input::SetVirtualButton("MoveLeft", d < 0);
+             Input::SetVirtualButton("MoveRight", d > 0);
+             Input::SetVirtualAxis("Horizontal", d);
+         }},
+    };
+    Input::SetGamepadConnected(true);
+    for (const Source& src : sources) {
+        SCOPED_TRACE(src.label);
+        // In mid-air, facing right, a push left turns the hero; a dash then goes left.
+        Place({0, 8});
+        horizontal->Flip(DirHorizontal::RIGHT);
+        src.push(-1);
+        Steps(2);
+        EXPECT_EQ(Touch(), PlayerTourch::AIR);
+        EXPECT_EQ(horizontal->PlayerFace(), DirHorizontal::LEFT);
+        Tap("Dash");
+        Steps(1);
+        EXPECT_FLOAT_EQ(Vel().x, -36);
+        Steps(12);
+        // Beside the wall on the right, still facing left: a push right turns into it and clings.
+        Place({kWallFace - kHalfWidth - 0.01f, 5});
+        ASSERT_EQ(horizontal->PlayerFace(), DirHorizontal::LEFT);
+        src.push(0);
+        Steps(1);
+        src.push(1);
+        Steps(3);
+        EXPECT_EQ(horizontal->PlayerFace(), DirHorizontal::RIGHT);
+        EXPECT_EQ(Touch(), PlayerTourch::WALL);
+        EXPECT_EQ(Status(), S::CLIMB);
+        src.push(0);
+        Steps(1);
+    }
 }
 
 TEST_F(HorizontalTest, AttackingOnTheGroundCreepsAndRequestsNoRun) {
@@ -135,6 +194,37 @@ TEST_F(HorizontalTest, ContactSensingGroundBeatsWall) {
     EXPECT_EQ(Touch(), PlayerTourch::WALL);
 }
 
+// A body resting with only 0.024 of its width on a step's top stands on it, from either side,
+// and its next jump is a ground jump even when no air jump is left.
+TEST_F(HorizontalTest, StandsOnALedgeLipFromBothSidesAndJumpsFromTheGround) {
+    constexpr float kOver = 0.024f;
+    struct Case {
+        const char* label;
+        engine::Vec2 feet;
+    };
+    for (const Case c : {Case{"hanging off the right end", {-10 + kHalfWidth - kOver, 4}},
+                         Case{"hanging off the left end", {-15 - kHalfWidth + kOver, 12}}}) {
+        SCOPED_TRACE(c.label);
+        Place({0, 0});
+        Steps(2);
+        Tap("Jump");
+        Steps(12);
+        Tap("Jump");
+        Steps(2);
+        ASSERT_EQ(vertical->JumpInfo().TypeJump, EnumJumpType::JUMP_II);
+        Place(c.feet);
+        Steps(60);
+        EXPECT_EQ(Touch(), PlayerTourch::GROUND);
+        EXPECT_EQ(Status(), S::IDLE);
+        EXPECT_NEAR(Pos().x, c.feet.x, 1e-4f);
+        Tap("Jump");
+        Steps(1);
+        EXPECT_EQ(vertical->JumpInfo().TypeJump, EnumJumpType::JUMP_I);
+        EXPECT_FLOAT_EQ(Vel().y, 9 - 9.81f * 0.02f);  // driven (less the step's own gravity)
+        Steps(30);
+    }
+}
+
 TEST_F(HorizontalTest, HoldingIntoAWallWritesNothingAndRequestsNothing) {
     Place({kWallFace - kHalfWidth - 0.01f, 5});
     Axis(1);
@@ -146,10 +236,13 @@ TEST_F(HorizontalTest, HoldingIntoAWallWritesNothingAndRequestsNothing) {
     EXPECT_FLOAT_EQ(Vel().x, 0.5f);
     EXPECT_FLOAT_EQ(Vel().y, -2);
     EXPECT_EQ(Status(), S::RUN);  // no IDLE request either
-    // Pulling away from the wall moves at ground speed.
+    // Pulling away from the wall while still facing it moves at ground speed (the pull's own
+    // turn is let through first, then undone).
     Axis(-1);
-    Steps(1);
+    Steps(2);
+    horizontal->Flip(DirHorizontal::RIGHT);
     Place({kWallFace - kHalfWidth - 0.01f, 5});
+    ASSERT_EQ(Touch(), PlayerTourch::WALL);
     horizontal->Move();
     EXPECT_FLOAT_EQ(Vel().x, -9);
 }

@@ -62,9 +62,15 @@ struct TouchRecord {
     TouchPhase phase;
 };
 
+struct AxisDirection {
+    std::string axis;
+    float direction;
+};
+
 struct ButtonRecord {
     std::vector<KeyCode> keys;
     std::vector<GamepadButton> gamepadButtons;
+    std::vector<AxisDirection> axes;
     SourceState virtualState;
     SourceState state;  // the button as a whole
 };
@@ -105,7 +111,11 @@ struct State {
     std::map<std::string, AxisRecord, std::less<>> axes;
     std::vector<Event> queued;   // arrived since the last BeginFrame
     std::vector<Event> carried;  // held back from the last BeginFrame, older than `queued`
+    std::vector<std::pair<int, std::function<void()>>> polls;
 };
+
+// Outside State so that a handle kept across a Reset never names a later poll.
+int lastPoll = 0;
 
 State& S() {
     static State state;
@@ -222,7 +232,7 @@ bool Apply(const Event& e, std::vector<Event>& insertAfter) {
     switch (e.kind) {
         case EventKind::Key: {
             SourceState* s = Find(st.keys, e.id);
-            if (s == nullptr) return true;
+            if (s == nullptr || e.id == static_cast<int>(KeyCode::None)) return true;  // None is never held
             if (e.down) st.lastDeviceWasGamepad = false;
             return Change(*s, e.down);
         }
@@ -318,6 +328,8 @@ void UpdateButtons() {
             held = held || st.keys[static_cast<size_t>(k)].held;
         for (GamepadButton g : b.gamepadButtons)
             held = held || st.gamepadButtons[static_cast<size_t>(g)].held;
+        for (const AxisDirection& a : b.axes)
+            held = held || Input::GetAxis(a.axis) * a.direction > 0;
         b.state.down = held && !b.state.held;
         b.state.up = !held && b.state.held;
         b.state.held = held;
@@ -373,8 +385,18 @@ void Input::BeginFrame() {
     S().queuedScroll = {};
     StartFrame();
     ApplyEvents();
-    UpdateButtons();
     UpdatePointers();
+    if (!S().polls.empty()) {
+        // By index: a poll may add or remove polls.
+        for (size_t i = 0; i < S().polls.size(); ++i) {
+            // A copy: the poll may remove itself while it runs.
+            const std::function<void()> poll = S().polls[i].second;
+            poll();
+        }
+        // Only the polls' virtual input is new; what was held back stays held back.
+        ApplyEvents();
+    }
+    UpdateButtons();
 }
 
 void Input::Reset() {
@@ -576,10 +598,24 @@ void Input::BindAxisGamepadButtons(std::string_view name, GamepadButton negative
     Axis(name).gamepadPairs.push_back({negative, positive});
 }
 
+void Input::BindButtonAxis(std::string_view name, std::string_view axis, float direction) {
+    if (direction != 0) Button(name).axes.push_back({std::string(axis), direction});
+}
+
+int Input::AddPoll(std::function<void()> poll) {
+    S().polls.emplace_back(++lastPoll, std::move(poll));
+    return lastPoll;
+}
+
+void Input::RemovePoll(int handle) {
+    std::erase_if(S().polls, [handle](const auto& p) { return p.first == handle; });
+}
+
 void Input::ClearBindings() {
     for (auto& [name, b] : S().buttons) {
         b.keys.clear();
         b.gamepadButtons.clear();
+        b.axes.clear();
     }
     for (auto& [name, a] : S().axes) {
         a.keyPairs.clear();

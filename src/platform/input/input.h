@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string_view>
 #include <vector>
 
@@ -121,8 +122,18 @@ class Input final {
     static void BindAxisGamepad(std::string_view name, GamepadAxis axis, float deadZone);
     // A pair of gamepad buttons (the d-pad) as -1/0/1.
     static void BindAxisGamepadButtons(std::string_view name, GamepadButton negative, GamepadButton positive);
+    // The button is held while the named axis reads beyond 0 towards `direction` (its sign), so
+    // each source of the axis gives a press when it leaves its dead zone that way.
+    static void BindButtonAxis(std::string_view name, std::string_view axis, float direction);
     // Removes every binding; virtual states stay.
     static void ClearBindings();
+
+    // Polls run inside BeginFrame once devices and pointers are applied, before named buttons are
+    // read: virtual input they set counts in the same frame (on-screen controls). Returns a
+    // handle for RemovePoll; Reset forgets them all.
+    static int AddPoll(std::function<void()> poll);
+    // Harmless for a handle already removed.
+    static void RemovePoll(int handle);
 };
 
 }  // namespace engine

@@ -76,15 +76,18 @@ int TouchControls::HitControl(engine::Vec2 p) const {
 void TouchControls::OnEnable() {
     overlay =
         engine::Renderer::AddOverlay(overlayOrder, [this](engine::RenderDevice& device) { Draw(device); });
+    poll = engine::Input::AddPoll([this] { Poll(); });
 }
 
 void TouchControls::OnDisable() {
     engine::Renderer::RemoveOverlay(overlay);
     overlay = 0;
+    engine::Input::RemovePoll(poll);
+    poll = 0;
     Apply({});
 }
 
-void TouchControls::Update() {
+void TouchControls::Poll() {
     std::array<bool, kControlCount> now{};
     shown = !engine::Input::LastDeviceWasGamepad();
     if (shown) {
@@ -117,8 +120,10 @@ void TouchControls::Draw(engine::RenderDevice& device) const {
     const float sy = static_cast<float>(device.height()) / kReferenceHeight;
     const float s = std::min(sx, sy);
     const float r = buttonRadius * s;
-    std::vector<engine::Vertex> v;
-    std::vector<int> idx;
+    std::vector<engine::Vertex>& v = vertices;
+    std::vector<int>& idx = indices;
+    v.clear();
+    idx.clear();
     const engine::Color rim = engine::Color::FromRGBA8(20, 24, 40, 170);
     const engine::Color glyph = engine::Color::FromRGBA8(240, 240, 230, 230);
     for (int i = 0; i < kControlCount; ++i) {

@@ -2,13 +2,11 @@
 
 #include <array>
 #include <string>
+#include <vector>
 
 #include "platform/core/component.h"
 #include "platform/core/math.h"
-
-namespace engine {
-class RenderDevice;
-}
+#include "platform/render/render_device.h"
 
 namespace game {
 
@@ -17,6 +15,8 @@ namespace game {
 // (finger or mouse) holds the control whose touch area it is in; touch areas reach beyond the
 // drawn buttons. Virtual input is written only when a control changes, so scripts and other
 // sources keep working alongside. Hidden, and releasing what it held, while a gamepad is in use.
+// The controls poll inside the frame's input step, so a tap acts in the frame it lands, as a key
+// does.
 class TouchControls final : public engine::Component {
   public:
     enum class Control { Left, Right, Jump, Attack, Dash };
@@ -32,7 +32,7 @@ class TouchControls final : public engine::Component {
     // Draw order among the overlays (above the heads-up display).
     int overlayOrder = 500;
 
-    // True while a pointer holds the control (after this frame's Update).
+    // True while a pointer holds the control (after this frame's input step).
     bool IsHeld(Control c) const { return held[Index(c)]; }
     // True while the controls are shown (no gamepad in use).
     bool IsShown() const { return shown; }
@@ -41,10 +41,11 @@ class TouchControls final : public engine::Component {
 
     void OnEnable() override;
     void OnDisable() override;
-    void Update() override;
 
   private:
     static constexpr int Index(Control c) { return static_cast<int>(c); }
+    // Reads the pointers of this frame (called by the input step).
+    void Poll();
     // Writes the virtual input of the controls that changed.
     void Apply(const std::array<bool, kControlCount>& now);
     void Draw(engine::RenderDevice& device) const;
@@ -52,6 +53,10 @@ class TouchControls final : public engine::Component {
     std::array<bool, kControlCount> held{};
     bool shown = true;
     int overlay = 0;
+    int poll = 0;
+    // Geometry of the last drawing, kept so that drawing allocates nothing once warm.
+    mutable std::vector<engine::Vertex> vertices;
+    mutable std::vector<int> indices;
 };
 
 }  // namespace game

@@ -184,6 +184,70 @@ TEST_F(InputTest, AxisFromKeyPairs) {
     EXPECT_EQ(Input::GetAxis("Vertical"), 0) << "an unknown axis reads 0";
 }
 
+// A button bound to an axis's direction is pressed whenever any source moves the axis out of its
+// dead zone that way, and let go when it comes back.
+TEST_F(InputTest, ButtonFollowsAnAxisDirectionFromEverySource) {
+    struct Source {
+        const char* label;
+        std::function<void(float)> set;
+    };
+    const Source sources[] = {
+        {"keys",
+         [](float v) {
+             Input::QueueKey(KeyCode::A, v < 0);
+             Input::QueueKey(KeyCode::D, v > 0);
+         }},
+        {"stick", [](float v) { Input::QueueGamepadAxis(GamepadAxis::LeftX, v); }},
+        {"virtual axis", [](float v) { Input::SetVirtualAxis("Horizontal", v); }},
+    };
+    for (const Source& src : sources) {
+        SCOPED_TRACE(src.label);
+        Input::Reset();
+        Input::BindAxisKeys("Horizontal", KeyCode::A, KeyCode::D);
+        Input::BindAxisGamepad("Horizontal", GamepadAxis::LeftX, 0.25f);
+        Input::BindButtonAxis("MoveLeft", "Horizontal", -1);
+        Input::BindButtonAxis("MoveRight", "Horizontal", 1);
+        src.set(-0.2f);  // inside the stick's dead zone; keys and the virtual axis leave it
+        Frame();
+        const bool deadZoned = std::string(src.label) == "stick";
+        EXPECT_EQ(Input::GetButtonDown("MoveLeft"), !deadZoned);
+        src.set(-1);
+        Frame();
+        EXPECT_EQ(Input::GetButtonDown("MoveLeft"), deadZoned);
+        EXPECT_TRUE(Input::GetButton("MoveLeft"));
+        src.set(1);  // straight across: one lets go, the other presses
+        Frame();
+        EXPECT_TRUE(Input::GetButtonUp("MoveLeft"));
+        EXPECT_TRUE(Input::GetButtonDown("MoveRight"));
+        src.set(0);
+        Frame();
+        EXPECT_TRUE(Input::GetButtonUp("MoveRight"));
+        EXPECT_FALSE(Input::GetButton("MoveLeft"));
+    }
+}
+
+// What a poll sets counts in the frame it runs, where a button fed from Update would only count
+// in the next one; a removed poll no longer runs.
+TEST_F(InputTest, PollsFeedVirtualInputIntoTheSameFrame) {
+    int runs = 0;
+    const int poll = Input::AddPoll([&runs] {
+        ++runs;
+        Input::SetVirtualButton("Jump", Input::TouchCount() > 0);
+    });
+    Input::QueuePointerDown(3, {10, 10});
+    Frame();
+    EXPECT_TRUE(Input::GetButtonDown("Jump"));
+    Input::QueuePointerUp(3, {10, 10});
+    Frame();
+    EXPECT_TRUE(Input::GetButton("Jump")) << "a finger lifted this frame is still a touch";
+    Frame();
+    EXPECT_TRUE(Input::GetButtonUp("Jump"));
+    Input::RemovePoll(poll);
+    Input::RemovePoll(poll);
+    Frame();
+    EXPECT_EQ(runs, 3);
+}
+
 TEST_F(InputTest, AxisTakesTheSourceWithTheLargestMagnitude) {
     struct Case {
         const char* label;

@@ -43,8 +43,7 @@ TEST_F(TouchControlsTest, ButtonsHoldTheirNamesWhileTouchedAndAreaReachesBeyondT
         const engine::Vec2 p =
             Centre(c.control) + engine::Vec2{0, controls->buttonRadius + controls->touchMargin * 0.8f};
         Input::QueuePointerDown(finger, Screen(p));
-        world.Step();  // the controls see the finger
-        world.Step();  // the virtual button is down
+        world.Step();  // the controls see the finger and hold the button in the same frame
         EXPECT_TRUE(Input::GetButtonDown(c.button));
         world.Step();
         EXPECT_TRUE(Input::GetButton(c.button));
@@ -59,7 +58,7 @@ TEST_F(TouchControlsTest, ButtonsHoldTheirNamesWhileTouchedAndAreaReachesBeyondT
 
 TEST_F(TouchControlsTest, LeftAndRightFeedTheAxisAtOnceAndTheTurnButtons) {
     Input::QueuePointerDown(0, Screen(Centre(TouchControls::Control::Left)));
-    world.Step(2);
+    world.Step();
     EXPECT_EQ(Input::GetAxis("Horizontal"), -1);
     EXPECT_TRUE(Input::GetButtonDown("MoveLeft"));
     Input::QueuePointerDown(1, Screen(Centre(TouchControls::Control::Right)));
@@ -71,6 +70,23 @@ TEST_F(TouchControlsTest, LeftAndRightFeedTheAxisAtOnceAndTheTurnButtons) {
     Input::QueuePointerUp(1, Screen(Centre(TouchControls::Control::Right)));
     world.Step(3);
     EXPECT_EQ(Input::GetAxis("Horizontal"), 0);
+}
+
+// A tap and a key that land before the same frame are both seen in that frame, and so are
+// their releases.
+TEST_F(TouchControlsTest, ATapActsInTheSameFrameAsAKey) {
+    Input::BindButtonKey("Jump", engine::KeyCode::Space);
+    for (const bool touch : {false, true}) {
+        SCOPED_TRACE(touch ? "tap" : "key");
+        const engine::Vec2 p = Screen(Centre(TouchControls::Control::Jump));
+        touch ? Input::QueuePointerDown(0, p) : Input::QueueKey(engine::KeyCode::Space, true);
+        world.Step();
+        EXPECT_TRUE(Input::GetButtonDown("Jump"));
+        touch ? Input::QueuePointerUp(0, p) : Input::QueueKey(engine::KeyCode::Space, false);
+        world.Step();
+        EXPECT_TRUE(Input::GetButtonUp("Jump"));
+        world.Step();
+    }
 }
 
 TEST_F(TouchControlsTest, LeavesOtherSourcesAloneAndHidesWhileAGamepadIsUsed) {
