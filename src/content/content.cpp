@@ -1,6 +1,8 @@
 #include "content/content.h"
 
+#include "content/game_scene.h"
 #include "content/hero_room.h"
+#include "content/level_templates.h"
 #include "content/run_options.h"
 #include "content/scenes.h"
 
@@ -13,10 +15,16 @@ void RegisterContent() {
     RegisterShellContent();
     // The test room of --sandbox: the hero, walls and platforms, and physics toys.
     RegisterHeroContent();
+    // Level maps, their placeable types, and the "Game" scene that plays them.
+    RegisterLevelTemplates();
+    GameScene::Register();
 }
 
 std::string FirstScene(bool sandbox) {
-    return sandbox ? "Sandbox" : kLaunchScene;
+    if (sandbox) return "Sandbox";
+    // A level or a map file asked for on the command line skips the launch.
+    if (Options().level >= 0 || !Options().mapFile.empty()) return GameScene::kSceneName;
+    return kLaunchScene;
 }
 
 }  // namespace game::content

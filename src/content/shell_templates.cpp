@@ -18,6 +18,7 @@
 #include "app/ui_animation.h"
 #include "app/ui_scale.h"
 #include "content/analytics_settings.h"
+#include "content/level_templates.h"
 #include "content/scenes.h"
 #include "data/data_manager.h"
 #include "framework/pool_manager.h"
@@ -298,7 +299,7 @@ void RegisterShellTemplates() {
     using engine::Templates;
     Templates::Register("DataManager", [] {
         auto* root = GameObject::Create("DataManager");
-        root->AddComponent<DataManager>();
+        AddAuthoredLevelMaps(*root->AddComponent<DataManager>());
         return root;
     });
     Templates::Register("SoundManager", BuildSoundManager);
