@@ -185,7 +185,8 @@ void HeroRoom::NextSkin() {
 
 void HeroRoom::LateUpdate() {
     if (!player || !cameraTransform) return;
-    const engine::Vec3 p = player->transform()->position();
+    // Where the hero is drawn (between physics steps), so the view glides with the figure.
+    const engine::Vec3 p = engine::Rigidbody2D::DrawnPositionOf(player->transform());
     const float x = std::clamp(p.x, cameraBounds.xMin(), cameraBounds.xMax());
     const float y = std::clamp(p.y + cameraHeight, cameraBounds.yMin(), cameraBounds.yMax());
     cameraTransform->SetPosition({x, y, cameraTransform->position().z});

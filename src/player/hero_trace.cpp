@@ -29,9 +29,11 @@ void HeroTrace::Awake() {
 std::string HeroTrace::FrameLine() const {
     engine::Vec2 pos{transform()->position().x, transform()->position().y};
     engine::Vec2 vel;
+    engine::Vec2 drawn = pos;
     if (player && player->RG2D()) {
         pos = player->RG2D()->position();
         vel = player->RG2D()->velocity();
+        drawn = player->RG2D()->drawnPosition();
     }
     nlohmann::ordered_json line;
     line["frame"] = engine::Time::frameCount();
@@ -45,6 +47,7 @@ std::string HeroTrace::FrameLine() const {
     line["heart"] = player ? player->curHeart : 0;
     line["face"] =
         std::string(EnumName(playerHorizontal ? playerHorizontal->PlayerFace() : DirHorizontal::RIGHT));
+    line["dx"] = Rounded(drawn.x);
     return line.dump();
 }
 

@@ -13,7 +13,10 @@ class PlayerMovement;
 
 // Writes the hero's state as one JSON object per line and per frame, so that any run can be
 // checked from outside:
-//   {"frame":120,"x":3.25,"y":0.5,"vx":9,"vy":0,"status":"RUN","touch":"GROUND","heart":150,"face":"RIGHT"}
+//   {"frame":120,"x":3.25,"y":0.5,"vx":9,"vy":0,"status":"RUN","touch":"GROUND","heart":150,"face":"RIGHT",
+//    "dx":3.1}
+// "x" and "y" are the body on the physics step; "dx" is the x it is drawn at this frame
+// (interpolated between the last two steps).
 // Later keys may be added; these are never renamed.
 class HeroTrace final : public engine::Component {
   public:

@@ -46,8 +46,8 @@ TEST_F(SetupTraceTest, TraceLineHoldsTheStateByEnumerationNames) {
     std::vector<std::string> keys;
     for (const auto& item : line.items())
         keys.push_back(item.key());
-    EXPECT_EQ(keys,
-              (std::vector<std::string>{"frame", "x", "y", "vx", "vy", "status", "touch", "heart", "face"}));
+    EXPECT_EQ(keys, (std::vector<std::string>{"frame", "x", "y", "vx", "vy", "status", "touch", "heart",
+                                              "face", "dx"}));
 }
 
 TEST_F(SetupTraceTest, TraceFileGetsOneLinePerFrame) {
