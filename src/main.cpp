@@ -163,8 +163,6 @@ int main(int argc, char** argv) {
 
     // Options of parts of the game still to come: accepted now so that scripts keep working, and
     // said plainly until they act.
-    if (cl.level >= 0)
-        engine::Log::Warning("--level: playable levels are not in the game yet; starting at the launch");
     if (cl.autoplay) engine::Log::Warning("--autoplay: the built-in player is not in the game yet");
     if (cl.ads != "fill") engine::Log::Warning("--ads: adverts are not in the game yet");
     if (cl.offline) engine::Log::Warning("--offline: nothing in the game asks for the network yet");
