@@ -217,7 +217,7 @@ SLOTS = [
 ]
 
 # Frame index of each part inside a skin's sprite file.
-PARTS = ["head", "torso", "arm_back", "arm_front", "leg_back", "leg_front", "cape", "pack"]
+PARTS = ["head", "head_side", "torso", "arm_back", "arm_front", "leg_back", "leg_front", "cape", "pack"]
 
 
 def attachment(sprite, frame, rows, x, y, rotation=0):
@@ -225,6 +225,65 @@ def attachment(sprite, frame, rows, x, y, rotation=0):
     if rotation:
         a["rotation"] = rotation
     return a
+
+
+def profile_head(rows, face=None):
+    """The portrait's head turned to face +x: the near eye and mouth at the front, the far eye
+    under the back of the head, and a nose one pixel past the front outline."""
+    rows = [list(r) for r in rows]
+    width, height = len(rows[0]), len(rows)
+    # The face is the colour most of the lower half is drawn in.
+    counts = {}
+    for r in rows[height // 2:height - 1]:
+        for ch in r[1:-1]:
+            if ch not in ".K":
+                counts[ch] = counts.get(ch, 0) + 1
+    face = max(counts, key=counts.get) if counts else face
+    # The eyes: the first row with marks on both sides of a bare middle.
+    mid = width // 2
+
+    def has_eyes(r):
+        filled = [x for x, ch in enumerate(r) if ch != "."]
+        marks = [x for x in range(filled[0] + 2, filled[-1] - 1) if r[x] != face] if filled else []
+        return r[mid - 1] == face and r[mid] == face and any(x < mid for x in marks) and any(
+            x >= mid for x in marks)
+
+    eye_row = next((y for y in range(2, height - 2) if has_eyes(rows[y])), height // 2)
+    back_cols = max(2, round(width * 0.4))
+    # The back of the head takes the colour just above the eyes at the back (hair, helmet, hood).
+    above = rows[eye_row - 1] if eye_row > 0 else rows[eye_row]
+    start = next((x for x, ch in enumerate(above) if ch != "."), 0)
+    back = next((ch for ch in above[start + 1:start + back_cols + 1] if ch not in ".K"), face)
+    for y in range(eye_row, len(rows)):
+        r = rows[y]
+        inner = [x for x, ch in enumerate(r) if ch != "."]
+        if len(inner) < 4:
+            continue
+        left, right = inner[0], inner[-1]
+        # Mouth and other marks below the eyes move to just behind the front outline.
+        if y > eye_row:
+            marks = [x for x in range(left + 1, right) if r[x] not in (face, "K", back)]
+            for x in marks:
+                r[x] = face
+            if marks and right - 2 > left:
+                r[right - 2] = "n" if face != "n" else "K"
+        for x in range(left + 1, min(left + 1 + back_cols, right)):
+            if y == eye_row or r[x] == face or y < eye_row + 3:
+                r[x] = back
+    # An ear where the face meets the back of the head, when the back is bare skin.
+    if back == face and eye_row + 1 < len(rows):
+        rows[eye_row + 1][1 + back_cols - 1] = SHADE.get(face, face)
+    # The nose: one pixel past the front outline, on the row under the eyes.
+    out = ["".join(r) + "." for r in rows]
+    ny = eye_row + 1
+    if ny < len(out) - 1 and out[ny][width - 1] == "K" and out[ny][width - 2] == face:
+        row = out[ny]
+        out[ny] = row[:width - 1] + face + "K"
+        out[ny - 1] = out[ny - 1][:width] + ("K" if out[ny - 1][width - 1] == "K" else ".")
+        out[ny + 1] = out[ny + 1][:width] + ("K" if out[ny + 1][width - 1] == "K" else ".")
+    if all(r[-1] == "." for r in out):
+        out = [r[:-1] for r in out]
+    return out
 
 
 def build_skin(name, icon_rows, look):
@@ -236,6 +295,7 @@ def build_skin(name, icon_rows, look):
     hands = look.get("hands", face)
     parts = {
         "head": head_rows,
+        "head_side": profile_head(head_rows, face),
         "torso": torso(shirt, accent, look["belt"], look["pants"]),
         "arm_back": shade(arm(sleeve, hands)),
         "arm_front": arm(sleeve, hands),
@@ -251,6 +311,8 @@ def build_skin(name, icon_rows, look):
     centre_x = left + width / 2 - 8
     places = {
         "head": (centre_x, height / 2 - 1),
+        # The profile keeps the portrait's columns; a nose widens it by one to the front.
+        "head_side": (centre_x + (len(parts["head_side"][0]) - width) / 2, height / 2 - 1),
         # The torso's bottom outline overlaps the hips by a pixel; limbs hang from their joints.
         "torso": (0, TORSO_H / 2 - 1),
         "arm_back": (0, -ARM_H / 2 + 1),
@@ -267,7 +329,8 @@ def build_skin(name, icon_rows, look):
             continue
         frames.append((part, parts[part]))
         x, y = places[part]
-        attachments[part] = {part: attachment(sprite, len(frames) - 1, parts[part], x, y)}
+        slot = "head" if part == "head_side" else part
+        attachments.setdefault(slot, {})[part] = attachment(sprite, len(frames) - 1, parts[part], x, y)
     return frames, attachments
 
 
@@ -588,6 +651,11 @@ def animations():
         "leg_back": R((0, 20), (0.12, -25), (0.34, 20)),
         "hand": R((0, 20), (0.12, 90), (0.34, 20)),
     }, [(0.12, HIT)])
+    # Side-on whenever the hero moves or fights; facing the viewer when standing, winning or down.
+    front = {"idle", "win", "die", "stun"}
+    for name, a in A.items():
+        a.setdefault("slots", {}).setdefault("head", {})["attachment"] = [
+            dict(time=0, name="head" if name in front else "head_side")]
     return A
 
 

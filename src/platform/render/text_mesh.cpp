@@ -36,16 +36,22 @@ void TextMesh::Draw(DrawContext& ctx) {
                     : 0;
     const TextImage image = TextRenderer::Render(text, px, color, 0, bold, outlinePx, alignment);
     if (image.texture == 0) return;
-    // Texels back to local units (before the transform's scale).
-    const float unitsPerTexel = emUnits / static_cast<float>(px);
+    // One texel per target pixel: texels back to local units (before the transform's scale).
+    const float unitsPerTexel = 1.0f / (std::fabs(scale.y) * ctx.pixelsPerUnit());
     const float w = image.width * unitsPerTexel, h = image.height * unitsPerTexel;
     const Vec2 f = AnchorFraction(anchor);
     const float x0 = -f.x * w, y0 = -f.y * h;
     const Mat4 world = transform()->localToWorldMatrix();
-    const Vec2 corners[4] = {ctx.WorldToPixels(world.MultiplyPoint({x0, y0 + h, 0})),
-                             ctx.WorldToPixels(world.MultiplyPoint({x0 + w, y0 + h, 0})),
-                             ctx.WorldToPixels(world.MultiplyPoint({x0 + w, y0, 0})),
-                             ctx.WorldToPixels(world.MultiplyPoint({x0, y0, 0}))};
+    Vec2 corners[4] = {ctx.WorldToPixels(world.MultiplyPoint({x0, y0 + h, 0})),
+                       ctx.WorldToPixels(world.MultiplyPoint({x0 + w, y0 + h, 0})),
+                       ctx.WorldToPixels(world.MultiplyPoint({x0 + w, y0, 0})),
+                       ctx.WorldToPixels(world.MultiplyPoint({x0, y0, 0}))};
+    // Upright text keeps its top-left corner on a whole pixel, so no texel column doubles.
+    if (std::fabs(corners[1].y - corners[0].y) < 1e-3f && std::fabs(corners[3].x - corners[0].x) < 1e-3f) {
+        const Vec2 shift{std::round(corners[0].x) - corners[0].x, std::round(corners[0].y) - corners[0].y};
+        for (Vec2& c : corners)
+            c = c + shift;
+    }
     const Vec2 uvs[4] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
     // The colour is already in the image; the vertex colour stays white.
     ctx.DrawQuad(image.texture, corners, uvs, Color::White());

@@ -10,8 +10,9 @@
 namespace engine {
 
 // Text in the world (floating damage numbers, labels). The font's em is fontSize x characterSize
-// world pixels at 16 pixels per unit, so fontSize 16 is one unit tall; it is rasterised at the
-// screen's resolution so it stays sharp at any zoom.
+// world pixels at 16 pixels per unit, so fontSize 16 is one unit tall. It is drawn in the pixel
+// font at the whole scale nearest that size on screen, one texel per screen pixel with its corner
+// on a whole pixel, so it stays crisp at any zoom (its size follows the zoom in whole steps).
 class TextMesh : public WorldDrawable {
   public:
     TextMesh() { receivesUpdates_ = false; }

@@ -1,17 +1,13 @@
 #include "platform/render/text_renderer.h"
 
-#include <SDL_ttf.h>
-
 #include <algorithm>
-#include <cstring>
-#include <filesystem>
 #include <list>
-#include <map>
-#include <tuple>
 #include <unordered_map>
 #include <vector>
 
+#include "platform/core/assets.h"
 #include "platform/core/log.h"
+#include "platform/render/pixel_art.h"
 
 namespace engine {
 
@@ -19,81 +15,135 @@ namespace {
 
 constexpr size_t kCacheCapacity = 1024;
 constexpr int kMaxPixelSize = 512;
+constexpr int kFirstChar = 32;  // the font's frame 0
+constexpr int kLastChar = 126;
+constexpr int kMissingFrame = kLastChar - kFirstChar + 1;
+constexpr int kAscent = 7, kDescent = 2, kLineGap = 2;  // font pixels
+constexpr int kGlyphHeight = kAscent + kDescent;
+constexpr int kLineHeight = kGlyphHeight + kLineGap;
+constexpr int kEm = 10;  // font pixels that a requested pixel size counts as one scale step
+constexpr uint32_t kOutlineRgb[3] = {20, 16, 28};
 
-const char* kRegular[] = {"/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf",
-                          "/usr/share/fonts/TTF/DejaVuSans.ttf", "/usr/share/fonts/dejavu/DejaVuSans.ttf"};
-const char* kBold[] = {"/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf",
-                       "/usr/share/fonts/TTF/DejaVuSans-Bold.ttf",
-                       "/usr/share/fonts/dejavu/DejaVuSans-Bold.ttf"};
-
-struct Fonts {
-    bool initFailed = false;
-    bool warned = false;
-    // (pixel size, bold, outline) -> font
-    std::map<std::tuple<int, bool, int>, TTF_Font*> open;
-    ~Fonts() {
-        for (auto& [key, font] : open)
-            TTF_CloseFont(font);
-        if (TTF_WasInit()) TTF_Quit();
-    }
+struct Font {
+    bool tried = false;
+    // Glyph frames: one per character from space to '~', then the missing-character box.
+    std::vector<PixelFrame> glyphs;
 };
 
-Fonts& GetFonts() {
-    static Fonts fonts;
-    return fonts;
-}
-
-TTF_Font* FontFor(int pixelSize, bool bold, int outline) {
-    Fonts& f = GetFonts();
-    if (f.initFailed) return nullptr;
-    if (!TTF_WasInit() && TTF_Init() != 0) {
-        f.initFailed = true;
-        Log::Error(std::string("[Text] SDL_ttf failed to start\n <error>: ") + TTF_GetError());
-        return nullptr;
+const Font& GetFont() {
+    static Font font;
+    if (font.tried) return font;
+    font.tried = true;
+    PixelArt art;
+    std::string error;
+    const std::string path = Assets::Path("fonts/pixel.txt");
+    if (!PixelArt::Load(path, art, error)) {
+        Log::Error("[Text] The pixel font cannot be read\n <error>: " + error);
+        return font;
     }
-    pixelSize = std::clamp(pixelSize, 1, kMaxPixelSize);
-    auto key = std::make_tuple(pixelSize, bold, outline);
-    if (auto it = f.open.find(key); it != f.open.end()) return it->second;
-    TTF_Font* font = nullptr;
-    for (const char* path : bold ? kBold : kRegular) {
-        std::error_code ec;
-        if (!std::filesystem::exists(path, ec)) continue;
-        font = TTF_OpenFont(path, pixelSize);
-        if (font) break;
+    const bool complete = static_cast<int>(art.frames.size()) > kMissingFrame &&
+                          std::all_of(art.frames.begin(), art.frames.end(),
+                                      [](const PixelFrame& f) { return f.height == kGlyphHeight; });
+    if (!complete) {
+        Log::Error("[Text] The pixel font lacks glyphs or has glyphs of the wrong height\n <path>: " + path);
+        return font;
     }
-    if (!font) {
-        if (!f.warned) Log::Error("[Text] DejaVu Sans was not found (install fonts-dejavu-core)");
-        f.warned = true;
-        return nullptr;
-    }
-    TTF_SetFontHinting(font, TTF_HINTING_LIGHT);
-    if (outline > 0) TTF_SetFontOutline(font, outline);
-    f.open[key] = font;
+    font.glyphs = std::move(art.frames);
     return font;
 }
 
-// RGBA8 copy of a surface of any format.
-std::vector<uint32_t> ToRGBA(SDL_Surface* s) {
-    std::vector<uint32_t> out;
-    SDL_Surface* c = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_RGBA32, 0);
-    if (!c) return out;
-    out.resize(static_cast<size_t>(c->w * c->h));
-    SDL_LockSurface(c);
-    for (int y = 0; y < c->h; ++y)
-        std::memcpy(&out[static_cast<size_t>(y * c->w)], static_cast<uint8_t*>(c->pixels) + y * c->pitch,
-                    static_cast<size_t>(c->w) * 4);
-    SDL_UnlockSurface(c);
-    SDL_FreeSurface(c);
+// Next code point of UTF-8 text (a malformed byte counts as one unknown character).
+uint32_t NextCodePoint(const std::string& s, size_t& i) {
+    const auto byte = [&](size_t k) { return static_cast<uint8_t>(s[k]); };
+    const uint8_t b = byte(i++);
+    if (b < 0x80) return b;
+    const int extra = b >= 0xF0 ? 3 : b >= 0xE0 ? 2 : b >= 0xC0 ? 1 : 0;
+    uint32_t cp = b & (0x3F >> extra);
+    for (int k = 0; k < extra && i < s.size() && (byte(i) & 0xC0) == 0x80; ++k)
+        cp = (cp << 6) | (byte(i++) & 0x3F);
+    return extra == 0 ? 0xFFFD : cp;
+}
+
+int FrameOf(uint32_t cp) {
+    if (cp == '\t') cp = ' ';
+    return cp >= kFirstChar && cp <= kLastChar ? static_cast<int>(cp) - kFirstChar : kMissingFrame;
+}
+
+// A text laid out in font pixels: glyph frames and their pen positions.
+struct Placed {
+    int frame, x, line;
+};
+struct Layout {
+    std::vector<Placed> glyphs;
+    std::vector<int> lineWidths;
+    int width = 0;  // widest line, font pixels
+};
+
+int Advance(const Font& f, int frame, bool bold) {
+    return f.glyphs[static_cast<size_t>(frame)].width + 1 + (bold ? 1 : 0);
+}
+
+// Greedy word wrap at `wrap` font pixels (0: only at line breaks); a word wider than a line is
+// broken between characters.
+Layout LayOut(const Font& f, const std::string& text, int wrap, bool bold) {
+    Layout out;
+    std::vector<int> frames;
+    for (size_t i = 0; i < text.size();) {
+        const uint32_t cp = NextCodePoint(text, i);
+        frames.push_back(cp == '\n' ? -1 : FrameOf(cp));
+    }
+    const int space = FrameOf(' ');
+    int line = 0, x = 0;
+    const auto endLine = [&]() {
+        // Trailing spaces and the gap after the last glyph do not count.
+        int w = 0;
+        for (const Placed& g : out.glyphs)
+            if (g.line == line && g.frame != space)
+                w = std::max(w, g.x + f.glyphs[static_cast<size_t>(g.frame)].width + (bold ? 1 : 0));
+        out.lineWidths.push_back(w);
+        out.width = std::max(out.width, w);
+        ++line;
+        x = 0;
+    };
+    for (size_t i = 0; i < frames.size();) {
+        if (frames[i] < 0) {
+            endLine();
+            ++i;
+            continue;
+        }
+        if (frames[i] == space) {
+            if (x > 0) out.glyphs.push_back({space, x, line});
+            if (x > 0) x += Advance(f, space, bold);
+            ++i;
+            continue;
+        }
+        size_t end = i;
+        int wordWidth = 0;
+        while (end < frames.size() && frames[end] >= 0 && frames[end] != space)
+            wordWidth += Advance(f, frames[end++], bold);
+        if (wrap > 0 && x > 0 && x + wordWidth - 1 > wrap) {
+            out.glyphs.pop_back();  // the space before the word
+            endLine();
+        }
+        for (; i < end; ++i) {
+            const int adv = Advance(f, frames[i], bold);
+            if (wrap > 0 && x > 0 && x + adv - 1 > wrap) endLine();
+            out.glyphs.push_back({frames[i], x, line});
+            x += adv;
+        }
+    }
+    endLine();
     return out;
 }
 
-SDL_Surface* RenderLines(TTF_Font* font, const std::string& text, SDL_Color colour, int wrapWidth,
-                         TextAlign align) {
-    TTF_SetFontWrappedAlign(font, align == TextAlign::Center  ? TTF_WRAPPED_ALIGN_CENTER
-                                  : align == TextAlign::Right ? TTF_WRAPPED_ALIGN_RIGHT
-                                                              : TTF_WRAPPED_ALIGN_LEFT);
-    return TTF_RenderUTF8_Blended_Wrapped(font, text.c_str(), colour,
-                                          static_cast<Uint32>(std::max(wrapWidth, 0)));
+int OutlineFontPixels(int outline, int scale) {
+    return outline > 0 ? std::max(1, static_cast<int>(std::lround(static_cast<float>(outline) / scale))) : 0;
+}
+
+Vec2 ImageSize(const Layout& l, int scale, int o) {
+    const int lines = static_cast<int>(l.lineWidths.size());
+    return {static_cast<float>((l.width + 2 * o) * scale),
+            static_cast<float>((lines * kLineHeight - kLineGap + 2 * o) * scale)};
 }
 
 struct Key {
@@ -122,37 +172,60 @@ Cache& GetCache() {
     return cache;
 }
 
-SDL_Color ToSdl(Color c) {
-    auto b = [](float v) { return static_cast<Uint8>(math::Clamp01(v) * 255.0f + 0.5f); };
-    return {b(c.r), b(c.g), b(c.b), b(c.a)};
-}
-
 TextImage Make(const Key& k, Color color, RenderDevice* device) {
-    TTF_Font* font = FontFor(k.size, k.bold, 0);
-    if (!font || k.text.empty()) return {};
-    SDL_Surface* fill = RenderLines(font, k.text, ToSdl(color), k.wrap, static_cast<TextAlign>(k.align));
-    if (!fill) return {};
-    SDL_Surface* result = fill;
-    if (k.outline > 0) {
-        if (TTF_Font* outlined = FontFor(k.size, k.bold, k.outline)) {
-            SDL_Color dark{20, 16, 28, ToSdl(color).a};
-            SDL_Surface* back = RenderLines(outlined, k.text, dark, k.wrap > 0 ? k.wrap + 2 * k.outline : 0,
-                                            static_cast<TextAlign>(k.align));
-            if (back) {
-                SDL_SetSurfaceBlendMode(fill, SDL_BLENDMODE_BLEND);
-                SDL_Rect at{k.outline, k.outline, fill->w, fill->h};
-                SDL_BlitSurface(fill, nullptr, back, &at);
-                SDL_FreeSurface(fill);
-                result = back;
+    const Font& font = GetFont();
+    if (font.glyphs.empty() || k.text.empty()) return {};
+    const int scale = TextRenderer::ScaleFor(k.size);
+    const Layout layout = LayOut(font, k.text, k.wrap / scale, k.bold);
+    const int o = OutlineFontPixels(k.outline, scale);
+    const Vec2 size = ImageSize(layout, scale, o);
+    const int fw = layout.width + 2 * o, fh = static_cast<int>(size.y) / scale;
+    TextImage image{0, static_cast<int>(size.x), static_cast<int>(size.y)};
+    if (!device || fw <= 0 || fh <= 0) return image;
+    // Ink in font pixels (1), then the outline around it (2).
+    std::vector<uint8_t> mask(static_cast<size_t>(fw * fh), 0);
+    for (const Placed& g : layout.glyphs) {
+        const PixelFrame& glyph = font.glyphs[static_cast<size_t>(g.frame)];
+        const int lineW = layout.lineWidths[static_cast<size_t>(g.line)];
+        const TextAlign align = static_cast<TextAlign>(k.align);
+        const int shift = align == TextAlign::Center  ? (layout.width - lineW) / 2
+                          : align == TextAlign::Right ? layout.width - lineW
+                                                      : 0;
+        const int ox = o + shift + g.x, oy = o + g.line * kLineHeight;
+        for (int y = 0; y < glyph.height; ++y)
+            for (int x = 0; x < glyph.width; ++x) {
+                if (UnpackRGBA8(glyph.At(x, y)).a <= 0) continue;
+                for (int b = 0; b <= (k.bold ? 1 : 0); ++b) {
+                    const int px = ox + x + b, py = oy + y;
+                    if (px < fw && py < fh) mask[static_cast<size_t>(py * fw + px)] = 1;
+                }
             }
+    }
+    if (o > 0) {
+        std::vector<uint8_t> lined = mask;
+        for (int y = 0; y < fh; ++y)
+            for (int x = 0; x < fw; ++x) {
+                if (mask[static_cast<size_t>(y * fw + x)] != 1) continue;
+                for (int dy = -o; dy <= o; ++dy)
+                    for (int dx = -o; dx <= o; ++dx) {
+                        const int nx = x + dx, ny = y + dy;
+                        if (nx < 0 || ny < 0 || nx >= fw || ny >= fh) continue;
+                        uint8_t& m = lined[static_cast<size_t>(ny * fw + nx)];
+                        if (m == 0) m = 2;
+                    }
+            }
+        mask.swap(lined);
+    }
+    const uint32_t ink = PackRGBA8(color);
+    const uint32_t dark =
+        PackRGBA8(Color(kOutlineRgb[0] / 255.0f, kOutlineRgb[1] / 255.0f, kOutlineRgb[2] / 255.0f, color.a));
+    std::vector<uint32_t> pixels(static_cast<size_t>(image.width * image.height), 0);
+    for (int y = 0; y < image.height; ++y)
+        for (int x = 0; x < image.width; ++x) {
+            const uint8_t m = mask[static_cast<size_t>((y / scale) * fw + x / scale)];
+            if (m) pixels[static_cast<size_t>(y * image.width + x)] = m == 1 ? ink : dark;
         }
-    }
-    TextImage image{0, result->w, result->h};
-    if (device) {
-        std::vector<uint32_t> pixels = ToRGBA(result);
-        if (!pixels.empty()) image.texture = device->CreateTexture(result->w, result->h, pixels.data());
-    }
-    SDL_FreeSurface(result);
+    image.texture = device->CreateTexture(image.width, image.height, pixels.data());
     return image;
 }
 
@@ -195,23 +268,18 @@ TextImage TextRenderer::Render(const std::string& text, int pixelSize, Color col
 
 Vec2 TextRenderer::Measure(const std::string& text, int pixelSize, int wrapWidth, bool bold) {
     if (text.empty() || pixelSize <= 0) return {};
-    TTF_Font* font = FontFor(pixelSize, bold, 0);
-    if (!font) return {};
-    if (wrapWidth <= 0 && text.find('\n') == std::string::npos) {
-        int w = 0, h = 0;
-        TTF_SizeUTF8(font, text.c_str(), &w, &h);
-        return {static_cast<float>(w), static_cast<float>(h)};
-    }
-    SDL_Surface* s = RenderLines(font, text, SDL_Color{255, 255, 255, 255}, wrapWidth, TextAlign::Left);
-    if (!s) return {};
-    Vec2 size{static_cast<float>(s->w), static_cast<float>(s->h)};
-    SDL_FreeSurface(s);
-    return size;
+    const Font& font = GetFont();
+    if (font.glyphs.empty()) return {};
+    const int scale = ScaleFor(pixelSize);
+    return ImageSize(LayOut(font, text, std::max(wrapWidth, 0) / scale, bold), scale, 0);
 }
 
-int TextRenderer::LineHeight(int pixelSize, bool bold) {
-    TTF_Font* font = FontFor(pixelSize, bold, 0);
-    return font ? TTF_FontLineSkip(font) : 0;
+int TextRenderer::LineHeight(int pixelSize, bool /*bold*/) {
+    return pixelSize > 0 ? kLineHeight * ScaleFor(pixelSize) : 0;
+}
+
+int TextRenderer::ScaleFor(int pixelSize) {
+    return std::max(1, (std::clamp(pixelSize, 1, kMaxPixelSize) + kEm / 2) / kEm);
 }
 
 void TextRenderer::ClearCache() {

@@ -18,19 +18,24 @@ struct TextImage {
 // Horizontal alignment of the lines of a wrapped or multi-line text inside its block.
 enum class TextAlign { Left, Center, Right };
 
-// Text with DejaVu Sans through SDL_ttf. Images are cached: asking again for the same text and
-// style returns the same texture at the cost of a lookup. The cache keeps the 1024 most recently
-// asked images; ask each frame you draw one rather than keeping the texture id.
+// Text in the game's pixel font (assets/fonts/pixel.txt: glyphs 7 pixels above the baseline and
+// 2 below, lines 11 apart), drawn at a whole number of device pixels per font pixel so every
+// glyph stays crisp: a requested size counts as ScaleFor(size) font-pixel steps. Images are cached: asking
+// again for the same text and style returns the same texture at the cost of a lookup. The cache keeps the
+// 1024 most recently asked images; ask each frame you draw one rather than keeping the texture id.
 class TextRenderer {
   public:
-    // `pixelSize` is the font's em in pixels; `wrapWidth` > 0 wraps lines at that many pixels;
-    // `outline` > 0 adds a dark outline that many pixels thick around the glyphs.
+    // `pixelSize` is the requested em in pixels (the image uses ScaleFor(pixelSize) pixels per
+    // font pixel); `wrapWidth` > 0 wraps lines at that many pixels; `outline` > 0 adds a dark
+    // outline about that many pixels thick (a whole number of font pixels, at least one).
     static TextImage Render(const std::string& text, int pixelSize, Color color, int wrapWidth = 0,
                             bool bold = false, int outline = 0, TextAlign align = TextAlign::Left);
     // Size in pixels the text would take (x width, y height).
     static Vec2 Measure(const std::string& text, int pixelSize, int wrapWidth = 0, bool bold = false);
     // Height of one line in pixels for the size.
     static int LineHeight(int pixelSize, bool bold = false);
+    // Device pixels per font pixel for a requested size: about a tenth of it, at least 1.
+    static int ScaleFor(int pixelSize);
     // Drops every cached image (their textures are freed on the device that made them, if current).
     static void ClearCache();
     // Number of images in the cache.

@@ -1,7 +1,9 @@
 #include "platform/ui/text.h"
 
+#include <algorithm>
 #include <cmath>
 
+#include "platform/core/transform.h"
 #include "platform/render/text_renderer.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/rect_transform.h"
@@ -45,6 +47,21 @@ Rect Text::PlaceBlock(Rect r, Vec2 size) const {
     return {x, y, size.x, size.y};
 }
 
+void Text::SnapToPixels(Rect& block, const UiDrawList& list) const {
+    // Where a local point lands on the device, and how far one local unit goes along each axis.
+    const Mat4 m = transform()->localToWorldMatrix();
+    const auto device = [&](float x, float y) { return list.ToPixels(m.MultiplyPoint({x, y, 0}).xy()); };
+    const Vec2 corner = device(block.x, block.yMax());
+    const Vec2 alongX = device(block.x + 1, block.yMax()) - corner;
+    const Vec2 alongY = device(block.x, block.yMax() + 1) - corner;
+    // A turned text has no pixel grid to keep.
+    if (std::fabs(alongX.y) > 1e-4f || std::fabs(alongY.x) > 1e-4f || std::fabs(alongX.x) < 1e-6f ||
+        std::fabs(alongY.y) < 1e-6f)
+        return;
+    block.x += (std::round(corner.x) - corner.x) / alongX.x;
+    block.y += (std::round(corner.y) - corner.y) / alongY.y;
+}
+
 void Text::PopulateMesh(UiMesh& /*mesh*/, const Canvas& /*canvas*/) const {
     // Text needs the device's pixel scale to render its glyphs: see Draw.
 }
@@ -61,13 +78,17 @@ void Text::Draw(UiDrawList& list, const Canvas& canvas, float groupAlpha) {
     const TextImage img =
         TextRenderer::Render(text, pixelSize, Color::White(), wrapPx, bold, 0, LineAlign(alignment));
     if (img.texture == 0 || img.width <= 0) return;
-    const Rect block = PlaceBlock(r, {img.width / px, img.height / px});
+    Rect block = PlaceBlock(r, {img.width / px, img.height / px});
+    SnapToPixels(block, list);
     UiMesh mesh;
     const Color main = DrawColor();
     if (outlineWidth > 0 && outlineColor.a > 0) {
         Color oc = outlineColor;
         oc.a *= main.a;
-        const float d = outlineWidth;
+        // Whole font pixels, so the outline is as blocky as the glyphs.
+        const int scale = TextRenderer::ScaleFor(pixelSize);
+        const float d = std::max(1.0f, std::round(outlineWidth * px / static_cast<float>(scale))) *
+                        static_cast<float>(scale) / px;
         const Vec2 offsets[4] = {{d, d}, {-d, d}, {d, -d}, {-d, -d}};
         for (const Vec2& o : offsets)
             mesh.AddQuad({block.x + o.x, block.y + o.y, block.width, block.height}, {0, 1}, {1, 0}, oc);

@@ -7,9 +7,13 @@
 
 namespace engine {
 
-// A label in DejaVu Sans. The glyphs are rendered once per text, size and wrap width at the
-// canvas's pixel scale (TextRenderer caches the texture) and tinted by the colour, so a colour or
-// alpha change costs no new rendering. The outline is drawn as four offset copies in its colour.
+class UiDrawList;
+
+// A label in the game's pixel font. The glyphs are rendered once per text, size and wrap width at
+// the canvas's pixel scale (TextRenderer caches the texture), shown one texel per device pixel
+// with the block's corner on a whole device pixel, and tinted by the colour, so a colour or alpha
+// change costs no new rendering. The outline is drawn as eight copies in its colour, offset by whole font
+// pixels.
 class Text final : public Graphic {
   public:
     std::string text;
@@ -33,6 +37,11 @@ class Text final : public Graphic {
 
     // Where a block of `size` units goes inside the rectangle `r` for the alignment.
     Rect PlaceBlock(Rect r, Vec2 size) const;
+
+  private:
+    // Moves `block` (local units) by less than a device pixel so its top-left corner lands on a
+    // whole device pixel; a turned text is left as it is.
+    void SnapToPixels(Rect& block, const UiDrawList& list) const;
 };
 
 }  // namespace engine
