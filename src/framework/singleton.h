@@ -11,15 +11,25 @@ namespace game {
 
 // Base of the game's single-instance managers: T::Instance() reaches the one T from anywhere.
 // The slot is filled by the first wake-up or by a lookup in the loaded scenes; a second T that
-// wakes is removed with its object. T is the concrete manager class itself.
+// wakes is removed with its object. T is the concrete manager class itself. Managers wake before
+// the other objects built with them, so a lookup from another object's Awake finds T awake.
 template <class T>
 class Singleton : public engine::Component {
   public:
+    Singleton() { wakesFirst_ = true; }
+
     // The registered T; when the slot is empty, the first active T in the loaded scenes (then
     // registered). Null, with an error line on every such call, when there is none.
     static T* Instance() {
         if (!instance_.Get()) {
-            if (T* found = engine::FindObjectOfType<T>()) instance_ = found;
+            if (T* found = engine::FindObjectOfType<T>()) {
+                instance_ = found;
+                // Its wake-up will find itself registered and skip OnAwake: an ordering fault.
+                if (!found->isAwake()) {
+                    engine::Log::Error("[SINGLETON] The class " + ShortTypeName(typeid(T)) +
+                                       " was looked up before its own wake-up; its OnAwake will not run!");
+                }
+            }
         }
         T* current = instance_.Get();
         if (!current) {

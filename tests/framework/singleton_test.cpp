@@ -4,7 +4,9 @@
 
 #include "platform/core/game_object.h"
 #include "platform/core/log.h"
+#include "platform/core/scene_manager.h"
 #include "platform/core/template.h"
+#include "platform/core/transform.h"
 #include "tests/support/test_world.h"
 
 namespace game {
@@ -28,6 +30,18 @@ class EarlyReader final : public engine::Component {
     void Awake() override { seen = CounterManager::Instance(); }
 };
 
+// A manager whose own set-up reaches another manager.
+class DependentManager final : public Singleton<DependentManager> {
+  public:
+    CounterManager* seen = nullptr;
+
+  protected:
+    void OnAwake() override {
+        Singleton<DependentManager>::OnAwake();
+        seen = CounterManager::Instance();
+    }
+};
+
 TEST(Singleton, SecondInstanceIsRemovedAndFirstKeepsWorking) {
     engine::TestWorld world;
     engine::LogCapture logs;
@@ -46,18 +60,41 @@ TEST(Singleton, SecondInstanceIsRemovedAndFirstKeepsWorking) {
     EXPECT_EQ(1, first->awakeCalls);
 }
 
-TEST(Singleton, LookupBeforeOwnWakeUpRegistersAndSkipsOnAwake) {
+TEST(Singleton, SceneBuiltAtOnceWakesItsManagersBeforeTheObjectsThatLookThemUp) {
     engine::TestWorld world;
+    engine::LogCapture logs;
     EarlyReader* reader = nullptr;
     CounterManager* manager = nullptr;
-    engine::BuildObjects([&] {
+    // The reader comes first in the scene, as the hero does before the managers.
+    engine::SceneManager::RegisterScene("Level", [&] {
         reader = engine::GameObject::Create("Reader")->AddComponent<EarlyReader>();
-        manager = engine::GameObject::Create("Manager")->AddComponent<CounterManager>();
+        engine::GameObject* managers = engine::GameObject::Create("Managers");
+        manager = engine::GameObject::Create("Counter")->AddComponent<CounterManager>();
+        manager->transform()->SetParent(managers->transform());
         EXPECT_FALSE(CounterManager::HasInstance());  // the object exists but nothing looked yet
     });
+    ASSERT_TRUE(engine::SceneManager::LoadSceneNow("Level"));
     EXPECT_EQ(manager, reader->seen);
     EXPECT_EQ(manager, CounterManager::Instance());
+    EXPECT_EQ(1, manager->awakeCalls);
+    EXPECT_EQ(0, logs.CountContaining("[SINGLETON]"));
+}
+
+TEST(Singleton, LookupBeforeOwnWakeUpRegistersSkipsOnAwakeAndReportsTheFault) {
+    engine::TestWorld world;
+    engine::LogCapture logs;
+    DependentManager* dependent = nullptr;
+    CounterManager* manager = nullptr;
+    // Both wake first; the one made first looks up the other before that one woke.
+    engine::BuildObjects([&] {
+        dependent = engine::GameObject::Create("Dependent")->AddComponent<DependentManager>();
+        manager = engine::GameObject::Create("Counter")->AddComponent<CounterManager>();
+    });
+    EXPECT_EQ(manager, dependent->seen);
+    EXPECT_EQ(manager, CounterManager::Instance());
     EXPECT_EQ(0, manager->awakeCalls);
+    EXPECT_EQ(1, logs.Count("[SINGLETON] The class CounterManager was looked up before its own wake-up; its "
+                            "OnAwake will not run!"));
 }
 
 TEST(Singleton, DestroyedInstanceEmptiesTheSlotAndLookupReportsAbsence) {

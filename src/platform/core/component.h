@@ -68,6 +68,10 @@ class Component : public Object {
   protected:
     // Components that never need per-frame calls (Transform) turn this off in their constructor.
     bool receivesUpdates_ = true;
+    // Components that others look up from their own Awake (single-instance managers) turn this
+    // on in their constructor: of the objects built together (a scene, a template), these wake
+    // (Awake, OnEnable) before every other component, in creation order among themselves.
+    bool wakesFirst_ = false;
 
   private:
     friend class GameObject;

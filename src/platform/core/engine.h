@@ -123,7 +123,9 @@ class Engine {
     void OnComponentAdded(Component* c);
     void ComponentSetEnabled(Component* c, bool value);
     void RefreshActiveInHierarchy(GameObject* root);
-    void AwakenObject(GameObject* go);
+    // Awake and OnEnable of the object's components, in order; only those that wake first when
+    // `wakesFirstOnly` (the first pass over a finished construction).
+    void AwakenObject(GameObject* go, bool wakesFirstOnly = false);
     void MakeLive(Component* c);
     void MakeDormant(Component* c);
 

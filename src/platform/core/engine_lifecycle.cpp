@@ -18,6 +18,9 @@ void Engine::EndConstruction() {
     std::vector<WeakRef<GameObject>> refs(built.begin(), built.end());
     for (GameObject* go : built)
         go->underConstruction_ = false;
+    // Components that others look up while waking go first, so a lookup never meets one unwoken.
+    for (auto& ref : refs)
+        if (GameObject* go = ref.Get()) AwakenObject(go, true);
     for (auto& ref : refs)
         if (GameObject* go = ref.Get()) AwakenObject(go);
 }
@@ -41,12 +44,12 @@ void Engine::OnComponentAdded(Component* c) {
     if (c->enabled_ && !c->live_ && go->activeInHierarchy_ && !c->destroyed_) MakeLive(c);
 }
 
-void Engine::AwakenObject(GameObject* go) {
+void Engine::AwakenObject(GameObject* go, bool wakesFirstOnly) {
     if (go->underConstruction_) return;
     for (size_t i = 0; i < go->components_.size(); ++i) {
         if (!go->activeInHierarchy_) return;
         Component* c = go->components_[i].get();
-        if (c->destroyed_) continue;
+        if (c->destroyed_ || (wakesFirstOnly && !c->wakesFirst_)) continue;
         if (!c->awake_) {
             c->awake_ = true;
             c->Awake();
