@@ -4,15 +4,22 @@
 #include <chrono>
 #include <csignal>
 #include <cstdio>
+#include <filesystem>
+#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "app/application_notices.h"
 #include "app/command_line.h"
+#include "app/event_log.h"
 #include "content/content.h"
+#include "content/input_bindings.h"
 #include "content/run_options.h"
 #include "content/scenes.h"
+#include "data/data_manager.h"
+#include "data/item_id.h"
+#include "data/player_data.h"
 #include "platform/audio/audio.h"
 #include "platform/audio/sdl_mixer.h"
 #include "platform/audio/sound_library.h"
@@ -20,7 +27,9 @@
 #include "platform/core/engine.h"
 #include "platform/core/log.h"
 #include "platform/core/random.h"
+#include "platform/core/scene.h"
 #include "platform/core/scene_manager.h"
+#include "platform/core/template.h"
 #include "platform/core/time.h"
 #include "platform/input/input.h"
 #include "platform/input/input_pump.h"
@@ -38,6 +47,93 @@ namespace {
 volatile std::sig_atomic_t gStopRequested = 0;
 void OnSignal(int) {
     gStopRequested = 1;
+}
+
+// What a run writes besides the game itself: the events it can see from outside the game's
+// subsystems (scene changes, inventory changes, the record written) and the --record script.
+// Costs nothing per frame when neither file was asked for.
+class RunWatch {
+  public:
+    RunWatch(const game::CommandLine& cl, const engine::InputScript* script)
+        : script_(script), recordPath_(cl.recordFile) {
+        stocks_.reserve(64);
+    }
+
+    // After each frame's step.
+    void AfterFrame(int frame) {
+        framesRun_ = frame + 1;
+        if (!recordPath_.empty()) Record(frame);
+        if (!game::EventLog::IsOpen()) return;
+        if (engine::Scene* scene = engine::SceneManager::GetActiveScene(); scene && scene->name() != scene_) {
+            scene_ = scene->name();
+            game::EventLog::Write("scene", {{"name", scene_}});
+        }
+        WatchInventory();
+    }
+
+    // After the quit notice: the record was written when the data manager lives.
+    void AfterQuit() {
+        if (game::EventLog::IsOpen()) {
+            WatchInventory();
+            if (game::DataManager::HasInstance()) game::EventLog::Write("save");
+        }
+        game::EventLog::Close();
+        if (!recordPath_.empty()) {
+            record_ += std::to_string(framesRun_) + " quit\n";
+            std::ofstream(recordPath_, std::ios::binary | std::ios::trunc) << record_;
+        }
+    }
+
+  private:
+    // Keys from the input state (the keyboard's and the script's alike), the rest from the script.
+    void Record(int frame) {
+        const std::string prefix = std::to_string(frame) + " ";
+        for (int k = 1; k < engine::kKeyCodeCount; ++k) {
+            const auto key = static_cast<engine::KeyCode>(k);
+            if (engine::Input::GetKeyDown(key))
+                record_ += prefix + "keydown " + std::string(engine::KeyName(key)) + "\n";
+            if (engine::Input::GetKeyUp(key))
+                record_ += prefix + "keyup " + std::string(engine::KeyName(key)) + "\n";
+        }
+        if (script_) script_->AppendVirtualActions(frame, record_);
+    }
+
+    // Every change of a saved holding, as the amount added (negative: removed) and the new total.
+    void WatchInventory() {
+        if (!game::DataManager::HasInstance()) return;
+        const auto& eventory = game::DataManager::Instance()->GetPlayerData().eventory;
+        const bool first = !seenRecord_;
+        seenRecord_ = true;
+        for (const game::ItemStack& stack : eventory) {
+            const int32_t id = static_cast<int32_t>(stack.GetItemID());
+            auto it =
+                std::find_if(stocks_.begin(), stocks_.end(), [id](const auto& s) { return s.first == id; });
+            if (it == stocks_.end()) it = stocks_.insert(stocks_.end(), {id, first ? stack.Amount() : 0});
+            if (it->second != stack.Amount()) {
+                game::EventLog::Write(
+                    "item", {{"id", id}, {"delta", stack.Amount() - it->second}, {"total", stack.Amount()}});
+                it->second = stack.Amount();
+            }
+        }
+    }
+
+    const engine::InputScript* script_;
+    std::string recordPath_;
+    std::string record_;
+    std::string scene_;
+    std::vector<std::pair<int32_t, int32_t>> stocks_;  // item id, amount last seen
+    bool seenRecord_ = false;
+    int framesRun_ = 0;
+};
+
+RunWatch* gWatch = nullptr;
+
+// A run that quits before the launch made the data manager (--frames 0 or 1) still loads and
+// writes the record, as every normal quit does.
+void EnsureDataManager() {
+    if (game::DataManager::HasInstance()) return;
+    if (const engine::Template* manager = engine::Templates::Find("DataManager"))
+        engine::Instantiate(*manager, nullptr);
 }
 
 // Draws the current frame on the offscreen device and writes it as a PNG.
@@ -78,9 +174,12 @@ int RunHeadless(const game::CommandLine& cl, const engine::InputScript* script) 
         // Frame lengths alternate 16666/16667 us so that 60 frames are exactly one second.
         const int64_t micros = (frame + 1) * 1000000LL / 60 - frame * 1000000LL / 60;
         engine.Step(micros);
+        gWatch->AfterFrame(frame);
         if (frame == shotFrame && !SaveScreenshot(*offscreen, cl.screenshotFile)) status = 1;
     }
+    EnsureDataManager();
     game::ApplicationNotices::OnQuit();
+    gWatch->AfterQuit();
     engine::RenderDevice::SetCurrent(nullptr);
     return status;
 }
@@ -96,9 +195,14 @@ int RunWindowed(const game::CommandLine& cl, const engine::InputScript* script) 
     // Losing focus or being minimised pauses the game (which saves); closing quits.
     callbacks.onPause = [](bool minimised) { game::ApplicationNotices::OnWindowMinimised(minimised); };
     callbacks.onFocus = [](bool focused) { game::ApplicationNotices::OnWindowFocus(focused); };
-    callbacks.onQuit = [] { game::ApplicationNotices::OnQuit(); };
+    callbacks.onQuit = [] {
+        EnsureDataManager();
+        game::ApplicationNotices::OnQuit();
+        gWatch->AfterQuit();
+    };
     callbacks.beforeFrame = [&] {
         const int frame = engine::Time::frameCount() + 1;
+        if (frame > 0) gWatch->AfterFrame(frame - 1);
         if (gStopRequested || (cl.frames >= 0 && frame >= cl.frames)) return false;
         return !(script && script->QuitRequested(frame));
     };
@@ -121,6 +225,28 @@ int RunWindowed(const game::CommandLine& cl, const engine::InputScript* script) 
     return status;
 }
 
+// The first file of the command line that cannot be used, as a message; empty when all can.
+std::string CheckFiles(const game::CommandLine& cl) {
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    if (!cl.mapFile.empty() && (!fs::is_regular_file(cl.mapFile, ec) || !std::ifstream(cl.mapFile)))
+        return "--map: the file " + cl.mapFile + " cannot be read";
+    // Outputs are opened for appending (which creates them): the run truncates them itself.
+    const std::pair<const char*, const std::string*> outputs[] = {
+        {"--trace", &cl.traceFile}, {"--record", &cl.recordFile}, {"--log", &cl.logFile}};
+    for (const auto& [option, path] : outputs) {
+        if (path->empty()) continue;
+        if (fs::is_directory(*path, ec) || !std::ofstream(*path, std::ios::app))
+            return std::string(option) + ": the file " + *path + " cannot be written";
+    }
+    if (!cl.screenshotFile.empty()) {
+        const fs::path folder = fs::path(cl.screenshotFile).parent_path();
+        if (fs::is_directory(cl.screenshotFile, ec) || !fs::is_directory(folder.empty() ? "." : folder, ec))
+            return "--screenshot: the file " + cl.screenshotFile + " cannot be written";
+    }
+    return {};
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -139,12 +265,28 @@ int main(int argc, char** argv) {
 
     engine::InputScript script;
     if (!cl.inputFile.empty()) {
-        auto loaded = engine::InputScript::LoadFile(cl.inputFile);
+        // Scripts may name only the game's own buttons and axis.
+        engine::InputScript::Names names;
+        for (int a = 0; a < game::content::InputBindings::kActionCount; ++a)
+            names.buttons.emplace_back(game::content::InputBindings::ButtonName(
+                static_cast<game::content::InputBindings::Action>(a)));
+        names.axes.emplace_back(game::content::InputBindings::kHorizontal);
+        auto loaded = engine::InputScript::LoadFile(cl.inputFile, names);
         if (auto* message = std::get_if<std::string>(&loaded)) {
             std::fprintf(stderr, "blockblade: %s\n", message->c_str());
             return 2;
         }
         script = std::get<engine::InputScript>(std::move(loaded));
+    }
+
+    // Files the run reads or writes are checked before anything starts, so a typo is refused at
+    // once instead of surfacing (or not) at the end.
+    std::string fault = CheckFiles(cl);
+    if (fault.empty() && !cl.eventsFile.empty() && !game::EventLog::Open(cl.eventsFile, fault))
+        fault = "--events: the file " + cl.eventsFile + " cannot be written";
+    if (!fault.empty()) {
+        std::fprintf(stderr, "blockblade: %s\n", fault.c_str());
+        return 2;
     }
 
     if (!cl.logFile.empty()) engine::Log::SetFile(cl.logFile);
@@ -164,7 +306,10 @@ int main(int argc, char** argv) {
     // Options of parts of the game still to come: accepted now so that scripts keep working, and
     // said plainly until they act.
     if (cl.autoplay) engine::Log::Warning("--autoplay: the built-in player is not in the game yet");
-    if (cl.ads != "fill") engine::Log::Warning("--ads: adverts are not in the game yet");
+    if (cl.adsGiven) engine::Log::Warning("--ads: adverts are not in the game yet");
+    if (!cl.mapFile.empty()) engine::Log::Warning("--map: playing a map file is not in the game yet");
+    if (!cl.openFrame.empty())
+        engine::Log::Warning("--open: opening a screen by name is not in the game yet");
     if (cl.offline) engine::Log::Warning("--offline: nothing in the game asks for the network yet");
 
     auto& options = game::content::Options();
@@ -174,11 +319,15 @@ int main(int argc, char** argv) {
     options.offline = cl.offline;
     options.ads = cl.ads;
     options.traceFile = cl.traceFile;
+    options.mapFile = cl.mapFile;
+    options.openFrame = cl.openFrame;
 
     std::signal(SIGINT, OnSignal);
     std::signal(SIGTERM, OnSignal);
 
     game::content::RegisterContent();
     const engine::InputScript* scriptPtr = cl.inputFile.empty() ? nullptr : &script;
+    RunWatch watch(cl, scriptPtr);
+    gWatch = &watch;
     return cl.headless ? RunHeadless(cl, scriptPtr) : RunWindowed(cl, scriptPtr);
 }

@@ -26,13 +26,17 @@ std::string CommandLine::Usage() {
            "  --frames N              quit normally (saving) after N frames\n"
            "  --data-dir DIR          keep the save file and settings in DIR\n"
            "  --level N               start playing level N (1 to 40)\n"
-           "  --sandbox               open the test room\n"
+           "  --map FILE              play that map file as the current level\n"
+           "  --open NAME             open the screen of that frame name at once\n"
+           "  --sandbox               open the test room (not with --level, --map or --open)\n"
            "  --seed N                seed of the random source, so a run can be replayed\n"
            "  --offline               behave as if there were no network\n"
            "  --ads fill|nofill|fail  how the house adverts answer\n"
            "  --autoplay              a built-in player drives the controls\n"
            "  --input FILE            scripted presses per frame\n"
+           "  --record FILE           write the input applied, as an --input script that replays the run\n"
            "  --trace FILE            the hero's state as one JSON line per frame\n"
+           "  --events FILE           the game's events as one JSON line each\n"
            "  --screenshot FILE       draw a frame offscreen to a PNG (no display needed)\n"
            "  --screenshot-frame N    which frame to draw (default: the last one)\n"
            "  --log FILE              also write the log to FILE\n"
@@ -90,12 +94,21 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& ar
                 return std::nullopt;
             }
             cl.ads = *v;
+            cl.adsGiven = true;
         } else if (a == "--autoplay") {
             cl.autoplay = true;
         } else if (a == "--input") {
             const std::string* v = value("a file");
             if (!v) return std::nullopt;
             cl.inputFile = *v;
+        } else if (a == "--map" || a == "--record" || a == "--events") {
+            const std::string* v = value("a file");
+            if (!v) return std::nullopt;
+            (a == "--map" ? cl.mapFile : a == "--record" ? cl.recordFile : cl.eventsFile) = *v;
+        } else if (a == "--open") {
+            const std::string* v = value("a frame name");
+            if (!v) return std::nullopt;
+            cl.openFrame = *v;
         } else if (a == "--trace") {
             const std::string* v = value("a file");
             if (!v) return std::nullopt;
@@ -117,6 +130,17 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& ar
             cl.help = true;
         } else {
             error = "unknown option '" + a + "'";
+            return std::nullopt;
+        }
+    }
+    // The test room is a place of its own: it cannot also be a level, a map or a screen.
+    if (cl.sandbox) {
+        const char* other = cl.level >= 0           ? "--level"
+                            : !cl.mapFile.empty()   ? "--map"
+                            : !cl.openFrame.empty() ? "--open"
+                                                    : nullptr;
+        if (other) {
+            error = std::string("--sandbox cannot be combined with ") + other;
             return std::nullopt;
         }
     }

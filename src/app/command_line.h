@@ -16,6 +16,11 @@ struct CommandLine {
     std::optional<uint64_t> seed;
     bool offline = false;
     std::string ads = "fill";  // fill | nofill | fail
+    bool adsGiven = false;     // --ads was on the command line (even as "fill")
+    std::string mapFile;       // play this map file as the current level
+    std::string openFrame;     // push the frame of this name at once
+    std::string recordFile;    // write the input applied, in the --input format
+    std::string eventsFile;    // the game's events as JSON lines
     bool autoplay = false;
     std::string inputFile;
     std::string traceFile;

@@ -46,6 +46,43 @@ printf '# a comment\n0 hold Jump\n5 keydown Left   # held\n7 frob Jump\n' >"$wor
 expect 2 "input script line 4" -- --headless --frames 10 --input "$work/bad.txt"
 expect 2 "cannot be read" -- --headless --frames 10 --input "$work/missing.txt"
 
+# Refusals: contradictory options, unknown names, taps off the screen, files that cannot be used.
+expect 2 "--sandbox cannot be combined with --level" -- --headless --sandbox --level 3
+expect 2 "--sandbox cannot be combined with --map" -- --headless --map "$work/quit.txt" --sandbox
+expect 2 "--sandbox cannot be combined with --open" -- --headless --sandbox --open HomeFrame
+printf '10 press Nope\n' >"$work/nope.txt"
+expect 2 "input script line 1: unknown button 'Nope'" -- --headless --frames 10 --input "$work/nope.txt"
+printf '1 hold Jump\n2 press jump\n' >"$work/lower.txt"
+expect 2 "input script line 2: unknown button 'jump'" -- --headless --frames 10 --input "$work/lower.txt"
+printf '3 tap 2000 10\n' >"$work/off.txt"
+expect 2 "input script line 1: tap 2000 10 is off" -- --headless --frames 10 --input "$work/off.txt"
+expect 2 "--map: the file .* cannot be read" -- --headless --frames 1 --map "$work/no-map.tmj"
+for option in --events --trace --record --log; do
+    expect 2 "the .*file $work/no/such/f cannot be written" -- --headless --frames 1 $option "$work/no/such/f"
+done
+expect 2 "--screenshot: the file" -- --headless --frames 1 --screenshot "$work/no/such/x.png"
+# Inert options say so.
+expect 0 "--ads: adverts are not in the game yet" -- --headless --frames 1 --ads fill --data-dir "$work/d4"
+
+# Every --frames N saves, also before the launch has made its managers.
+for n in 0 1; do
+    expect 0 "" -- --headless --frames $n --data-dir "$work/f$n"
+    [[ -f "$work/f$n/GameData.dat" ]] || fail "--frames $n did not save"
+done
+
+# Events: one JSON object a line; the first scene, and the record written at the quit.
+expect 0 "" -- --headless --frames 30 --data-dir "$work/d5" --events "$work/events.jsonl"
+head -1 "$work/events.jsonl" | grep -q '^{"frame":0,"event":"scene","name":"Logo"}$' ||
+    fail "no first scene event: $(head -3 "$work/events.jsonl")"
+tail -1 "$work/events.jsonl" | grep -q '"event":"save"' || fail "no save event at the end: $(tail -2 "$work/events.jsonl")"
+
+# A recorded run replays to the same trace.
+printf '0 hold MoveRight\n0 axis Horizontal 1\n20 keydown Space\n24 keyup Space\n40 release MoveRight\n40 axis Horizontal 0\n90 quit\n' >"$work/run.txt"
+expect 0 "" -- --headless --sandbox --seed 3 --input "$work/run.txt" --record "$work/rec.txt" --trace "$work/t1.jsonl" --data-dir "$work/d6"
+expect 0 "" -- --headless --sandbox --seed 3 --input "$work/rec.txt" --trace "$work/t2.jsonl" --data-dir "$work/d7"
+grep -q "^90 quit$" "$work/rec.txt" || fail "the record does not end at the quit: $(cat "$work/rec.txt")"
+cmp -s "$work/t1.jsonl" "$work/t2.jsonl" || fail "the recorded script does not replay the run"
+
 printf '0 key Space\n30 quit\n' >"$work/quit.txt"
 expect 0 "" -- --headless --input "$work/quit.txt" --data-dir "$work/d2"
 

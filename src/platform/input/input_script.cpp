@@ -1,5 +1,6 @@
 #include "platform/input/input_script.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <filesystem>
@@ -10,6 +11,11 @@
 
 namespace engine {
 namespace {
+
+// An empty list knows every name (no bindings were given).
+bool Known(const std::vector<std::string>& names, std::string_view name) {
+    return names.empty() || std::find(names.begin(), names.end(), name) != names.end();
+}
 
 std::vector<std::string_view> Words(std::string_view line) {
     std::vector<std::string_view> words;
@@ -50,7 +56,7 @@ struct VerbInfo {
 
 }  // namespace
 
-std::variant<InputScript, std::string> InputScript::Parse(std::string_view text) {
+std::variant<InputScript, std::string> InputScript::Parse(std::string_view text, const Names& names) {
     static const std::pair<VerbInfo, Verb> kVerbs[] = {
         {{"press", 1, "press <button>"}, Verb::Press},
         {{"hold", 1, "hold <button>"}, Verb::Hold},
@@ -102,9 +108,12 @@ std::variant<InputScript, std::string> InputScript::Parse(std::string_view text)
             case Verb::Hold:
             case Verb::Release:
                 action.name = words[2];
+                if (!Known(names.buttons, words[2]))
+                    return fail("unknown button '" + std::string(words[2]) + "'");
                 break;
             case Verb::Axis: {
                 action.name = words[2];
+                if (!Known(names.axes, words[2])) return fail("unknown axis '" + std::string(words[2]) + "'");
                 const std::optional<float> value = ParseFloat(words[3]);
                 if (!value) return fail("bad axis value '" + std::string(words[3]) + "'");
                 if (*value < -1 || *value > 1)
@@ -125,6 +134,9 @@ std::variant<InputScript, std::string> InputScript::Parse(std::string_view text)
                 const std::optional<float> y = ParseFloat(words[3]);
                 if (!x) return fail("bad tap coordinate '" + std::string(words[2]) + "'");
                 if (!y) return fail("bad tap coordinate '" + std::string(words[3]) + "'");
+                if (*x < 0 || *x > kReferenceWidth || *y < 0 || *y > kReferenceHeight)
+                    return fail("tap " + std::string(words[2]) + " " + std::string(words[3]) +
+                                " is off the 1920x1080 reference screen");
                 action.point = {*x, *y};
                 break;
             }
@@ -137,7 +149,7 @@ std::variant<InputScript, std::string> InputScript::Parse(std::string_view text)
     return script;
 }
 
-std::variant<InputScript, std::string> InputScript::LoadFile(const std::string& path) {
+std::variant<InputScript, std::string> InputScript::LoadFile(const std::string& path, const Names& names) {
     std::error_code ec;
     std::ifstream in;
     if (std::filesystem::is_regular_file(path, ec)) in.open(path, std::ios::binary);
@@ -146,7 +158,7 @@ std::variant<InputScript, std::string> InputScript::LoadFile(const std::string& 
     if (!in.is_open() || !in || in.bad())
         return std::variant<InputScript, std::string>(std::in_place_index<1>,
                                                       "input script '" + path + "': the file cannot be read");
-    return Parse(text.str());
+    return Parse(text.str(), names);
 }
 
 void InputScript::ApplyFrame(int frame) const {
@@ -184,6 +196,41 @@ void InputScript::ApplyFrame(int frame) const {
                 Input::QueuePointerUp(kTapFingerId, p);
                 break;
             }
+            case Verb::Quit:
+                break;
+        }
+    }
+}
+
+void InputScript::AppendVirtualActions(int frame, std::string& out) const {
+    auto it = actions_.find(frame);
+    if (it == actions_.end()) return;
+    const std::string prefix = std::to_string(frame) + " ";
+    auto number = [](float v) {
+        char text[32];
+        const auto r = std::to_chars(text, text + sizeof text, v);
+        return std::string(text, r.ptr);
+    };
+    for (const Action& a : it->second) {
+        switch (a.verb) {
+            case Verb::Press:
+                out += prefix + "press " + a.name + "\n";
+                break;
+            case Verb::Hold:
+                out += prefix + "hold " + a.name + "\n";
+                break;
+            case Verb::Release:
+                out += prefix + "release " + a.name + "\n";
+                break;
+            case Verb::Axis:
+                out += prefix + "axis " + a.name + " " + number(a.value) + "\n";
+                break;
+            case Verb::Tap:
+                out += prefix + "tap " + number(a.point.x) + " " + number(a.point.y) + "\n";
+                break;
+            case Verb::Key:
+            case Verb::KeyDown:
+            case Verb::KeyUp:
             case Verb::Quit:
                 break;
         }

@@ -29,13 +29,23 @@ class InputScript final {
     // Finger id that taps use, clear of real fingers (which count up from 0).
     static constexpr int kTapFingerId = 1000;
 
-    // The script, or the first error as "input script line N: what is wrong".
-    static std::variant<InputScript, std::string> Parse(std::string_view text);
+    // The button and axis names a script may use (the game's bindings). Empty lists accept any.
+    struct Names {
+        std::vector<std::string> buttons;
+        std::vector<std::string> axes;
+    };
+
+    // The script, or the first error as "input script line N: what is wrong". Unknown buttons or
+    // axes (when `names` lists them) and taps off the reference screen are errors.
+    static std::variant<InputScript, std::string> Parse(std::string_view text, const Names& names = {});
     // Parse of a file's contents; the error names the file when it cannot be read.
-    static std::variant<InputScript, std::string> LoadFile(const std::string& path);
+    static std::variant<InputScript, std::string> LoadFile(const std::string& path, const Names& names = {});
 
     // Feeds the frame's actions to Input; call it before Input::BeginFrame of that frame.
     void ApplyFrame(int frame) const;
+    // Appends the frame's button, axis and tap actions as script lines (keys and quit left out:
+    // a recorder takes keys from the input state, which also holds the keyboard's).
+    void AppendVirtualActions(int frame, std::string& out) const;
     // True from the first frame that holds a quit on.
     bool QuitRequested(int frame) const;
     // The last frame with an action; -1 for an empty script.

@@ -137,9 +137,17 @@ TEST_F(InputScriptTest, MalformedLinesNameTheLineAndTheFault) {
         {"1 keydown",
          "input script line 1: wrong number of arguments for 'keydown' (expected <frame> keydown <key>)"},
         {"1 keyup Shift", "input script line 1: unknown key 'Shift'"},
+        // Names come from the game's bindings, case and all; taps stay on the reference screen.
+        {"1 hold Jump\n10 press Nope", "input script line 2: unknown button 'Nope'"},
+        {"10 press jump", "input script line 1: unknown button 'jump'"},
+        {"2 release Horizontal", "input script line 1: unknown button 'Horizontal'"},
+        {"2 axis Jump 1", "input script line 1: unknown axis 'Jump'"},
+        {"1 tap 1921 5", "input script line 1: tap 1921 5 is off the 1920x1080 reference screen"},
+        {"1 tap 5 -1", "input script line 1: tap 5 -1 is off the 1920x1080 reference screen"},
     };
+    const InputScript::Names names{{"Jump", "Dash"}, {"Horizontal"}};
     for (const Case& c : cases) {
-        const auto result = InputScript::Parse(c.text);
+        const auto result = InputScript::Parse(c.text, names);
         ASSERT_TRUE(std::holds_alternative<std::string>(result)) << c.text;
         EXPECT_EQ(std::get<std::string>(result), c.error);
     }
