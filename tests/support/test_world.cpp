@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include "platform/core/clock.h"
+#include "platform/core/process_state.h"
 #include "platform/core/random.h"
 #include "platform/core/time.h"
 #include "platform/input/input.h"
@@ -22,16 +23,17 @@ TestWorld::TestWorld(DateTime now) {
     std::filesystem::create_directories(dir);
     dataFolder_ = dir.string();
     Storage::SetDataFolder(dataFolder_);
+    // Whatever an earlier test left in the process (registries, listeners, bindings) goes first.
+    ProcessState::ResetAll();
     Clock::SetFake(now);
     Random::Seed(1);
-    Input::Reset();
     engine_ = std::make_unique<Engine>();
     engine_->GetService<InputPump>();
 }
 
 TestWorld::~TestWorld() {
     engine_.reset();
-    Input::Reset();
+    ProcessState::ResetAll();
     Clock::Reset();
     std::error_code ec;
     std::filesystem::remove_all(dataFolder_, ec);

@@ -8,8 +8,9 @@
 
 namespace engine {
 
-// A fresh engine for one test: fake clock, a temporary data folder (removed afterwards), input
-// cleared, the random source seeded, and frames stepped by hand at 1/60 s.
+// A fresh engine for one test in a fresh process state (ProcessState::ResetAll on the way in and
+// out: no registry, listener, binding or table of another test remains): fake clock, a temporary
+// data folder (removed afterwards), the random source seeded, and frames stepped by hand at 1/60 s.
 class TestWorld {
   public:
     explicit TestWorld(DateTime now = DateTime::FromCivil(2026, 12, 23, 9, 0, 0));

@@ -22,6 +22,7 @@ const Template& Templates::Register(const std::string& name, TemplateFactory fac
     for (auto& t : templateList()) {
         if (t->name() == name) {
             t->factory_ = std::move(factory);
+            t->registered_ = true;
             return *t;
         }
     }
@@ -32,8 +33,13 @@ const Template& Templates::Register(const std::string& name, TemplateFactory fac
 
 const Template* Templates::Find(std::string_view name) {
     for (auto& t : templateList())
-        if (t->name() == name) return t.get();
+        if (t->registered_ && t->name() == name) return t.get();
     return nullptr;
+}
+
+void Templates::Reset() {
+    for (auto& t : templateList())
+        t->registered_ = false;
 }
 
 void BuildObjects(const std::function<void()>& build) {

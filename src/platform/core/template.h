@@ -28,15 +28,19 @@ class Template {
     std::string name_;
     int id_;
     TemplateFactory factory_;
+    bool registered_ = true;  // false once forgotten by a reset, until registered again
 };
 
-// The registry of templates. Templates live for the whole run.
+// The registry of templates. Templates live for the whole run: references stay valid, and a
+// name keeps its template (and id) when registered again after a reset.
 class Templates {
   public:
     // Registers (or replaces the factory of) a template; the returned reference stays valid.
     static const Template& Register(const std::string& name, TemplateFactory factory);
     // Null when no template has that name.
     static const Template* Find(std::string_view name);
+    // Forgets every name (Find finds none until registered again); held references still build.
+    static void Reset();
 };
 
 // Builds a copy of the template under `parent` (null: the top level of the active scene).

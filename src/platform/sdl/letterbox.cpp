@@ -18,10 +18,13 @@ Letterbox Letterbox::Fit(int outputWidth, int outputHeight, int logicalWidth, in
     return l;
 }
 
-Letterbox Letterbox::FollowAspect(int outputWidth, int outputHeight, int logicalHeight) {
+Letterbox Letterbox::FollowAspect(int outputWidth, int outputHeight, int logicalHeight, float minAspect,
+                                  float maxAspect) {
     const float aspect =
         static_cast<float>(std::max(outputWidth, 1)) / static_cast<float>(std::max(outputHeight, 1));
-    const int w = std::max(1, static_cast<int>(std::lround(logicalHeight * aspect)));
+    const float lo = std::max(minAspect, 1e-3f);
+    const float kept = std::clamp(aspect, lo, std::max(maxAspect, lo));
+    const int w = std::max(1, static_cast<int>(std::lround(logicalHeight * kept)));
     return Fit(outputWidth, outputHeight, w, logicalHeight);
 }
 

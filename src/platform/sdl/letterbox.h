@@ -14,8 +14,16 @@ struct Letterbox {
     float offsetX = 0, offsetY = 0;  // output pixels from the output's corner to the view's
 
     static Letterbox Fit(int outputWidth, int outputHeight, int logicalWidth, int logicalHeight);
-    // A logical size of `logicalHeight` rows whose width follows the output's aspect (no bars).
-    static Letterbox FollowAspect(int outputWidth, int outputHeight, int logicalHeight);
+    // A logical size of `logicalHeight` rows whose width follows the output's aspect within
+    // [minAspect, maxAspect] (width / height): no bars inside the range, bars beyond it (at the
+    // sides of a wider output, above and below a taller one).
+    static Letterbox FollowAspect(int outputWidth, int outputHeight, int logicalHeight,
+                                  float minAspect = 4.0f / 3.0f, float maxAspect = 21.0f / 9.0f);
+    // Whether the view leaves bars on the output.
+    bool hasBars() const {
+        const Rect v = viewport();
+        return v.x > 0 || v.y > 0 || v.width < outputWidth - 0.5f || v.height < outputHeight - 0.5f;
+    }
 
     // Output pixel to logical pixel (may fall outside the view on a bar).
     Vec2 OutputToLogical(Vec2 output) const {

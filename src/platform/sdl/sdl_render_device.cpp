@@ -63,8 +63,7 @@ void SdlRenderDevice::DestroyTexture(TextureId texture) {
 void SdlRenderDevice::Clear(Color color) {
     SDL_RenderSetClipRect(renderer_, nullptr);
     const Rect v = box_.viewport();
-    const bool bars = v.x > 0 || v.y > 0 || v.width < box_.outputWidth || v.height < box_.outputHeight;
-    if (bars) {
+    if (box_.hasBars()) {
         SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
         SDL_RenderClear(renderer_);
         SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
@@ -75,6 +74,8 @@ void SdlRenderDevice::Clear(Color color) {
         SDL_SetRenderDrawColor(renderer_, ToByte(color.r), ToByte(color.g), ToByte(color.b), ToByte(color.a));
         SDL_RenderClear(renderer_);
     }
+    // What follows draws inside the view only, never on the bars.
+    SetClipRect(nullptr);
 }
 
 void SdlRenderDevice::DrawGeometry(TextureId texture, const Vertex* vertices, int nv, const int* indices,
@@ -143,25 +144,29 @@ void SdlRenderDevice::SplitQuadsForSampling(const int* indices, int ni) {
 }
 
 void SdlRenderDevice::SetClipRect(const Rect* pixels) {
+    // Whole output pixels of the view: nothing is ever drawn on the bars.
     const Rect v = box_.viewport();
+    const int vx0 = static_cast<int>(std::lround(v.x)), vy0 = static_cast<int>(std::lround(v.y));
+    const int vx1 = static_cast<int>(std::lround(v.xMax())), vy1 = static_cast<int>(std::lround(v.yMax()));
     if (!pixels) {
-        const bool bars = v.x > 0 || v.y > 0;
-        if (!bars) {
+        if (!box_.hasBars()) {
             SDL_RenderSetClipRect(renderer_, nullptr);
             return;
         }
-        // Keep drawing off the bars.
-        const SDL_Rect r{static_cast<int>(v.x), static_cast<int>(v.y), static_cast<int>(std::lround(v.width)),
-                         static_cast<int>(std::lround(v.height))};
+        const SDL_Rect r{vx0, vy0, vx1 - vx0, vy1 - vy0};
         SDL_RenderSetClipRect(renderer_, &r);
         return;
     }
     const Vec2 a = box_.LogicalToOutput({pixels->x, pixels->y});
     const Vec2 b = box_.LogicalToOutput({pixels->xMax(), pixels->yMax()});
-    const SDL_Rect r{static_cast<int>(std::lround(a.x)), static_cast<int>(std::lround(a.y)),
-                     std::max(0, static_cast<int>(std::lround(b.x - a.x))),
-                     std::max(0, static_cast<int>(std::lround(b.y - a.y)))};
-    SDL_RenderSetClipRect(renderer_, &r);
+    const int x0 = std::clamp(static_cast<int>(std::lround(a.x)), vx0, vx1);
+    const int y0 = std::clamp(static_cast<int>(std::lround(a.y)), vy0, vy1);
+    const int x1 = std::clamp(static_cast<int>(std::lround(b.x)), x0, vx1);
+    const int y1 = std::clamp(static_cast<int>(std::lround(b.y)), y0, vy1);
+    // SDL reads an empty rectangle as "no clipping": one pixel off the output draws nothing.
+    const SDL_Rect none{-2, -2, 1, 1};
+    const SDL_Rect r{x0, y0, x1 - x0, y1 - y0};
+    SDL_RenderSetClipRect(renderer_, r.w > 0 && r.h > 0 ? &r : &none);
 }
 
 void SdlRenderDevice::Present() {

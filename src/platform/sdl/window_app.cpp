@@ -39,7 +39,7 @@ bool WindowApp::Open() {
     device_ = WindowDevice::Create(options_);
     if (!device_) return false;
     RenderDevice::SetCurrent(device_.get());
-    Input::SetScreenSize(device_->width(), device_->height());
+    SyncLayout();
     return true;
 }
 
@@ -47,8 +47,7 @@ void WindowApp::HandleWindowEvent(const SDL_WindowEvent& e) {
     switch (e.event) {
         case SDL_WINDOWEVENT_SIZE_CHANGED:
         case SDL_WINDOWEVENT_DISPLAY_CHANGED:
-            device_->UpdateLayout();
-            Input::SetScreenSize(device_->width(), device_->height());
+            SyncLayout();
             break;
         case SDL_WINDOWEVENT_FOCUS_GAINED:
         case SDL_WINDOWEVENT_FOCUS_LOST: {
@@ -76,6 +75,14 @@ void WindowApp::HandleWindowEvent(const SDL_WindowEvent& e) {
     }
 }
 
+void WindowApp::SyncLayout() {
+    device_->UpdateLayout();
+    if (device_->width() == screenWidth_ && device_->height() == screenHeight_) return;
+    screenWidth_ = device_->width();
+    screenHeight_ = device_->height();
+    Input::SetScreenSize(screenWidth_, screenHeight_);
+}
+
 void WindowApp::PumpEvents() {
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
@@ -93,7 +100,7 @@ void WindowApp::PumpEvents() {
             if (sc == SDL_SCANCODE_F11 ||
                 (alt && (sc == SDL_SCANCODE_RETURN || sc == SDL_SCANCODE_KP_ENTER))) {
                 device_->ToggleFullscreen();
-                Input::SetScreenSize(device_->width(), device_->height());
+                SyncLayout();
                 continue;  // the toggle is the window's, not the game's
             }
         }
@@ -108,6 +115,8 @@ int WindowApp::Run() {
     while (!quit_) {
         PumpEvents();
         if (quit_) break;
+        // Some systems resize without an event (or before the renderer knows): look every frame.
+        SyncLayout();
         if (callbacks_.beforeFrame && !callbacks_.beforeFrame()) break;
         const int64_t now = NowMicros();
         const int64_t elapsed = std::max<int64_t>(now - last, 0);

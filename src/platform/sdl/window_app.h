@@ -10,7 +10,8 @@ namespace engine::sdl {
 
 // The windowed main loop: events into the input layer, Engine::Step with the real elapsed time,
 // Renderer::RenderFrame, present, then a wait so frames come at most 60 a second. F11 and
-// Alt+Enter toggle full screen. Needs a current Engine while running.
+// Alt+Enter toggle full screen; the view follows every change of the drawable size. Needs a current Engine
+// while running.
 class WindowApp {
   public:
     struct Callbacks {
@@ -47,6 +48,8 @@ class WindowApp {
   private:
     void PumpEvents();
     void HandleWindowEvent(const SDL_WindowEvent& e);
+    // Re-reads the drawable size; the input layer hears of every change of the logical screen.
+    void SyncLayout();
 
     WindowOptions options_;
     Callbacks callbacks_;
@@ -55,6 +58,7 @@ class WindowApp {
     bool quit_ = false;
     bool minimised_ = false;
     bool sdlStarted_ = false;
+    int screenWidth_ = 0, screenHeight_ = 0;  // logical screen the input layer was told of
 };
 
 // Opens the window and runs it; `perFrame` (may be empty) runs before each frame's step.

@@ -1,12 +1,51 @@
 #include "platform/sdl/window_device.h"
 
+#include <SDL_syswm.h>
+
+#include <algorithm>
+
 #include "platform/core/log.h"
+
+#if defined(SDL_VIDEO_DRIVER_X11)
+#include <X11/Xatom.h>
+#include <X11/Xlib.h>
+#endif
 
 namespace engine::sdl {
 
+namespace {
+
+// Whether something answers the window's full-screen requests. On X11 that is a window manager
+// of the common (EWMH) kind, which announces itself on the root window; a bare X server (Xvfb,
+// a kiosk) has none, and SDL's request would change nothing but its own idea of the size.
+bool WindowManagerAnswersFullscreen(SDL_Window* window) {
+#if defined(SDL_VIDEO_DRIVER_X11)
+    SDL_SysWMinfo info;
+    SDL_VERSION(&info.version);
+    if (!SDL_GetWindowWMInfo(window, &info) || info.subsystem != SDL_SYSWM_X11) return true;
+    Display* display = info.info.x11.display;
+    const Atom check = XInternAtom(display, "_NET_SUPPORTING_WM_CHECK", True);
+    if (check == None) return false;
+    Atom type = None;
+    int format = 0;
+    unsigned long count = 0, after = 0;
+    unsigned char* data = nullptr;
+    const int status = XGetWindowProperty(display, DefaultRootWindow(display), check, 0, 1, False, XA_WINDOW,
+                                          &type, &format, &count, &after, &data);
+    const bool found = status == Success && type == XA_WINDOW && count == 1;
+    if (data) XFree(data);
+    return found;
+#else
+    (void)window;
+    return true;
+#endif
+}
+
+}  // namespace
+
 std::unique_ptr<WindowDevice> WindowDevice::Create(const WindowOptions& options) {
-    Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
-    if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    // Full screen comes after the window exists, by the same road as the toggle.
+    const Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     SDL_Window* window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED,
                                           SDL_WINDOWPOS_CENTERED, options.width, options.height, flags);
     if (!window) {
@@ -23,11 +62,13 @@ std::unique_ptr<WindowDevice> WindowDevice::Create(const WindowOptions& options)
         SDL_DestroyWindow(window);
         return nullptr;
     }
-    return std::make_unique<WindowDevice>(window, renderer, options);
+    auto device = std::make_unique<WindowDevice>(window, renderer, options);
+    if (options.fullscreen) device->SetFullscreen(true);
+    return device;
 }
 
 WindowDevice::WindowDevice(SDL_Window* window, SDL_Renderer* renderer, const WindowOptions& options)
-    : SdlRenderDevice(renderer), window_(window), options_(options), fullscreen_(options.fullscreen) {
+    : SdlRenderDevice(renderer), window_(window), options_(options) {
     SDL_RendererInfo info;
     if (SDL_GetRendererInfo(renderer, &info) == 0) {
         vsync_ = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0 && (info.flags & SDL_RENDERER_SOFTWARE) == 0;
@@ -44,18 +85,53 @@ WindowDevice::~WindowDevice() {
     SDL_DestroyWindow(window_);
 }
 
-void WindowDevice::UpdateLayout() {
+bool WindowDevice::UpdateLayout() {
     int w = 0, h = 0;
     if (SDL_GetRendererOutputSize(renderer_, &w, &h) != 0 || w <= 0 || h <= 0)
         SDL_GetWindowSize(window_, &w, &h);
+    const Letterbox& old = letterbox();
+    if (old.outputWidth == w && old.outputHeight == h && layoutDone_) return false;
+    layoutDone_ = true;
     SetLetterbox(options_.letterbox ? Letterbox::Fit(w, h, options_.logicalWidth, options_.logicalHeight)
-                                    : Letterbox::FollowAspect(w, h, options_.logicalHeight));
+                                    : Letterbox::FollowAspect(w, h, options_.logicalHeight,
+                                                              options_.minAspect, options_.maxAspect));
+    return true;
 }
 
 void WindowDevice::SetFullscreen(bool on) {
-    if (SDL_SetWindowFullscreen(window_, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) {
-        Log::Warning(std::string("[Render] Cannot change full screen\n <error>: ") + SDL_GetError());
-        return;
+    if (on == fullscreen_) return;
+    if (on) {
+        SDL_GetWindowPosition(window_, &windowed_.x, &windowed_.y);
+        SDL_GetWindowSize(window_, &windowed_.w, &windowed_.h);
+        if (WindowManagerAnswersFullscreen(window_)) {
+            if (SDL_SetWindowFullscreen(window_, SDL_WINDOW_FULLSCREEN_DESKTOP) != 0) {
+                Log::Warning(std::string("[Render] Cannot change full screen\n <error>: ") + SDL_GetError());
+                return;
+            }
+            coveredByHand_ = false;
+        } else {
+            SDL_Rect display{0, 0, 0, 0};
+            if (SDL_GetDisplayBounds(std::max(SDL_GetWindowDisplayIndex(window_), 0), &display) != 0) {
+                Log::Warning(std::string("[Render] Cannot change full screen\n <error>: ") + SDL_GetError());
+                return;
+            }
+            SDL_SetWindowBordered(window_, SDL_FALSE);
+            SDL_SetWindowPosition(window_, display.x, display.y);
+            SDL_SetWindowSize(window_, display.w, display.h);
+            coveredByHand_ = true;
+        }
+    } else {
+        if (coveredByHand_) {
+            SDL_SetWindowBordered(window_, SDL_TRUE);
+        } else if (SDL_SetWindowFullscreen(window_, 0) != 0) {
+            Log::Warning(std::string("[Render] Cannot change full screen\n <error>: ") + SDL_GetError());
+            return;
+        }
+        coveredByHand_ = false;
+        if (windowed_.w > 0 && windowed_.h > 0) {
+            SDL_SetWindowSize(window_, windowed_.w, windowed_.h);
+            SDL_SetWindowPosition(window_, windowed_.x, windowed_.y);
+        }
     }
     fullscreen_ = on;
     UpdateLayout();

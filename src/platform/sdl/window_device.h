@@ -13,10 +13,12 @@ struct WindowOptions {
     int width = 1280, height = 720;  // points, when not full screen
     bool fullscreen = false;
     bool vsync = true;
-    // The logical view the game draws: letterboxed at logicalWidth x logicalHeight, or (with
-    // letterbox off) logicalHeight rows as wide as the window's aspect asks.
-    bool letterbox = true;
+    // The logical view the game draws: logicalHeight rows as wide as the window's aspect asks
+    // between minAspect and maxAspect (bars beyond), or with `letterbox` a fixed logicalWidth x
+    // logicalHeight with bars.
+    bool letterbox = false;
     int logicalWidth = 1920, logicalHeight = 1080;
+    float minAspect = 4.0f / 3.0f, maxAspect = 21.0f / 9.0f;
 };
 
 // A resizable, high-DPI aware SDL window with an accelerated renderer (software if none), drawing
@@ -28,8 +30,12 @@ class WindowDevice final : public SdlRenderDevice {
     WindowDevice(SDL_Window* window, SDL_Renderer* renderer, const WindowOptions& options);
     ~WindowDevice() override;
 
-    // Recomputes the letterbox after the window changed size or moved to another screen.
-    void UpdateLayout();
+    // Re-reads the drawable size and recomputes the view; true when the view changed (the loop
+    // calls it every frame, so no size change is missed whatever events the system sends).
+    bool UpdateLayout();
+    // Desktop full screen (the display's own mode, no mode switch). Where no window manager
+    // answers full-screen requests (a bare X server) the window is made borderless and laid over
+    // the whole display instead. Leaving restores the window's earlier place and size.
     void SetFullscreen(bool on);
     bool fullscreen() const { return fullscreen_; }
     void ToggleFullscreen() { SetFullscreen(!fullscreen_); }
@@ -43,7 +49,10 @@ class WindowDevice final : public SdlRenderDevice {
   private:
     SDL_Window* window_;
     WindowOptions options_;
-    bool fullscreen_;
+    bool fullscreen_ = false;
+    bool coveredByHand_ = false;  // full screen made by hand (no window manager)
+    bool layoutDone_ = false;
+    SDL_Rect windowed_{0, 0, 0, 0};  // place and size (points) before full screen
     bool vsync_ = false;
 };
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "platform/core/process_state.h"
 #include "platform/core/scene.h"
 #include "platform/core/template.h"
 #include "platform/core/weak_ref.h"
@@ -117,6 +118,25 @@ TEST(Template, AwakeSeesValuesTheFactorySetAfterAddComponent) {
     EXPECT_EQ(copy->transform()->GetChild(0)->GetComponent<Tuned>()->seenInAwake, 3);
     EXPECT_EQ(Templates::Find("test.tuned"), &t);
     EXPECT_EQ(Templates::Find("test.none"), nullptr);
+}
+
+TEST(Template, AResetForgetsNamesWhileHeldTemplatesStillBuildAndKeepTheirIds) {
+    const Template& held = Templates::Register("test.held", [] { return GameObject::Create("Held"); });
+    const int id = held.id();
+    ProcessState::ResetAll();
+    EXPECT_EQ(Templates::Find("test.held"), nullptr);
+    {
+        Engine e;
+        GameObject* copy = Instantiate(held);
+        ASSERT_NE(copy, nullptr);
+        EXPECT_EQ(copy->name(), "Held(Clone)");
+    }
+    // Registered again, the name gets the same template back: pools keyed on it still match.
+    const Template& again = Templates::Register("test.held", [] { return GameObject::Create("Again"); });
+    EXPECT_EQ(&again, &held);
+    EXPECT_EQ(again.id(), id);
+    EXPECT_EQ(Templates::Find("test.held"), &held);
+    ProcessState::ResetAll();
 }
 
 TEST(Activation, CascadesThroughChildrenButKeepsTheirOwnState) {

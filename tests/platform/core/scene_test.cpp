@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/core/log.h"
+#include "platform/core/process_state.h"
 #include "platform/core/scene.h"
 #include "platform/core/weak_ref.h"
 #include "tests/platform/core/probe.h"
@@ -11,12 +12,12 @@ namespace {
 class SceneLoading : public testing::Test {
   protected:
     void SetUp() override {
-        SceneManager::ClearRegisteredScenes();
+        ProcessState::ResetAll();
         SceneManager::RegisterScene("A", [] { GameObject::Create("a-root"); });
         SceneManager::RegisterScene(
             "B", [this] { GameObject::Create("b-root")->AddComponent<Probe>()->journal = &journal; });
     }
-    void TearDown() override { SceneManager::ClearRegisteredScenes(); }
+    void TearDown() override { ProcessState::ResetAll(); }
     std::vector<std::string> journal;
 };
 

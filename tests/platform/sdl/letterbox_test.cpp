@@ -28,8 +28,8 @@ TEST(Letterbox, FitsTheWholeViewWithBarsOnTheSpareSides) {
         EXPECT_LE(box.viewport().xMax(), c.outW + 0.5f);
         EXPECT_LE(box.viewport().yMax(), c.outH + 0.5f);
     }
-    const Letterbox wide = Letterbox::FollowAspect(2560, 1080, 1080);
-    EXPECT_EQ(wide.logicalWidth, 2560);
+    const Letterbox wide = Letterbox::FollowAspect(2520, 1080, 1080);
+    EXPECT_EQ(wide.logicalWidth, 2520);
     EXPECT_EQ(wide.offsetX, 0);
 }
 
