@@ -1,10 +1,13 @@
 #include "content/content.h"
 
+#include "content/enemy_templates.h"
 #include "content/game_scene.h"
 #include "content/hero_room.h"
 #include "content/level_templates.h"
+#include "content/pickup_templates.h"
 #include "content/run_options.h"
 #include "content/scenes.h"
+#include "content/spawner_templates.h"
 
 #include "platform/core/game_object.h"
 #include "platform/core/scene_manager.h"
@@ -18,6 +21,11 @@ void RegisterContent() {
     // Level maps, their placeable types, and the "Game" scene that plays them.
     RegisterLevelTemplates();
     GameScene::Register();
+    // The level's monsters and its spawners' pooled texts and effects.
+    RegisterSpawnerTemplates();
+    RegisterEnemyTemplates();
+    // Coins, big coins, apples, weapon stands, skin statues, chests and signs.
+    RegisterPickupTemplates();
 }
 
 std::string FirstScene(bool sandbox) {

@@ -6,6 +6,7 @@
 #include "app/sound_manager.h"
 #include "content/level_templates.h"
 #include "content/run_options.h"
+#include "content/spawner_templates.h"
 #include "data/data_manager.h"
 #include "framework/event_dispatcher.h"
 #include "framework/event_key.h"
@@ -81,6 +82,9 @@ void BuildGameScene() {
     manager->player = hero ? hero->GetComponent<Player>() : nullptr;
     if (auto clip = engine::SoundLibrary::Main().Get("music_game")) manager->musicInGame.push_back(clip);
     if (!options.mapFile.empty()) manager->mapPrefab = &RegisterMapFileTemplate(options.mapFile);
+
+    // Coins, effects, damage texts and fireworks of this level come from these.
+    BuildSpawners(nullptr);
 
     engine::GameObject::Create("TouchControls")->AddComponent<TouchControls>();
 
