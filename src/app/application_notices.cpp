@@ -1,6 +1,7 @@
 #include "app/application_notices.h"
 
 #include "platform/core/engine.h"
+#include "platform/core/process_state.h"
 #include "platform/storage/prefs.h"
 
 namespace game {
@@ -49,5 +50,8 @@ void ApplicationNotices::OnQuit() {
 void ApplicationNotices::Reset() {
     State() = WindowState{};
 }
+
+[[maybe_unused]] const bool kResetWithTheProcess =
+    engine::ProcessState::RegisterReset(&ApplicationNotices::Reset);
 
 }  // namespace game

@@ -1,5 +1,7 @@
 #include "framework/event_dispatcher.h"
 
+#include "platform/core/process_state.h"
+
 namespace game {
 
 Dispatcher<int>& EventDispatcher::integerDispatcher() {
@@ -46,5 +48,8 @@ void EventDispatcher::RemoveListener(const std::string& key, void (*function)())
 void EventDispatcher::Dispatch(const std::string& key) {
     stringDispatcher().Dispatch(key);
 }
+
+[[maybe_unused]] const bool kResetWithTheProcess =
+    engine::ProcessState::RegisterReset(&EventDispatcher::Reset);
 
 }  // namespace game

@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "platform/core/process_state.h"
+
 namespace game {
 
 namespace {
@@ -31,5 +33,8 @@ void LevelAdverts::SetBackend(InterstitialBackend interstitial, RewardedBackend 
     interstitialBackend() = std::move(interstitial);
     rewardedBackend() = std::move(rewarded);
 }
+
+[[maybe_unused]] const bool kResetWithTheProcess =
+    engine::ProcessState::RegisterReset([] { LevelAdverts::SetBackend({}, {}); });
 
 }  // namespace game

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "platform/core/log.h"
+#include "platform/core/process_state.h"
 #include "player/player.h"
 
 namespace game {
@@ -58,5 +59,11 @@ void PlayerDeathRoute::Revive(Player& player) {
 engine::Transform* PlayerDeathRoute::EffectParent() {
     return EffectParentProvider() ? EffectParentProvider()() : nullptr;
 }
+
+[[maybe_unused]] const bool kResetWithTheProcess = engine::ProcessState::RegisterReset([] {
+    PlayerDeathRoute::SetDieHandler({});
+    PlayerDeathRoute::SetReviveHandler({});
+    PlayerDeathRoute::SetEffectParent({});
+});
 
 }  // namespace game

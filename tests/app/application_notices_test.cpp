@@ -21,7 +21,6 @@ class NoticeProbe final : public engine::Component {
 
 TEST(ApplicationNoticesTest, FocusLossAndMinimisingPauseOnceAndFlushThePreferences) {
     engine::TestWorld world;
-    ApplicationNotices::Reset();
     auto* probe = engine::GameObject::Create("Probe")->AddComponent<NoticeProbe>();
     world.Step();
 
@@ -34,7 +33,6 @@ TEST(ApplicationNoticesTest, FocusLossAndMinimisingPauseOnceAndFlushThePreferenc
     ApplicationNotices::OnWindowFocus(true);
     ApplicationNotices::OnQuit();
     EXPECT_EQ(probe->seen, (std::vector<std::string>{"blur", "pause", "focus", "resume", "quit"}));
-    ApplicationNotices::Reset();
 }
 
 }  // namespace

@@ -37,7 +37,6 @@ class SceneChangeProbe final : public engine::Component {
 class SceneLoaderTest : public ::testing::Test {
   protected:
     SceneLoaderTest() {
-        engine::SceneManager::ClearRegisteredScenes();  // "Home" is build index 0
         engine::SceneManager::RegisterScene("Home", [this] {
             ++builds;
             engine::GameObject::Create("HomeRoot");

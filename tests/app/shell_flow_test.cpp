@@ -36,7 +36,6 @@ class ShellFlowTest : public ::testing::Test {
         content::RegisterShellContent();
         EXPECT_TRUE(engine::SceneManager::LoadSceneNow(content::kLaunchScene));
     }
-    ~ShellFlowTest() override { engine::Services::Reset(); }
 
     engine::TestWorld world;
     engine::LogCapture log;

@@ -37,7 +37,6 @@ TEST(GameEventTest, TextFormListsParametersInOrderAndARepeatedNameKeepsItsPlaceA
 class AnalyticsTest : public ::testing::Test {
   protected:
     AnalyticsTest() { Install(); }
-    ~AnalyticsTest() override { engine::Services::Reset(); }
 
     void Install() {
         auto a = std::make_unique<MemoryAnalytics>();

@@ -8,6 +8,7 @@
 #include "platform/core/process_state.h"
 #include "platform/core/scene_manager.h"
 #include "platform/core/template.h"
+#include "platform/core/time.h"
 #include "platform/input/input.h"
 #include "platform/physics/layer_mask.h"
 #include "platform/physics/physics2d.h"
@@ -50,7 +51,10 @@ TEST(FreshProcess, NoTestSeesWhatAnEarlierTestLeftInTheProcess) {
     {
         engine::TestWorld earlier;
         LeaveStateBehind();
+        earlier.Step(3);
     }
+    // A test without a world of its own after this one sees time as before any frame.
+    EXPECT_EQ(-1, engine::Time::frameCount());
     engine::TestWorld world;
     leftoverCalls = 0;
 

@@ -34,7 +34,6 @@ TestWorld::TestWorld(DateTime now) {
 TestWorld::~TestWorld() {
     engine_.reset();
     ProcessState::ResetAll();
-    Clock::Reset();
     std::error_code ec;
     std::filesystem::remove_all(dataFolder_, ec);
 }

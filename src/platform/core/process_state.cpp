@@ -3,10 +3,12 @@
 #include <algorithm>
 #include <vector>
 
+#include "platform/core/clock.h"
 #include "platform/core/engine.h"
 #include "platform/core/log.h"
 #include "platform/core/scene_manager.h"
 #include "platform/core/template.h"
+#include "platform/core/time.h"
 
 namespace engine {
 namespace {
@@ -31,6 +33,8 @@ void ProcessState::ResetAll() {
     // This library's own registries, then every other library's.
     SceneManager::ClearRegisteredScenes();
     Templates::Reset();
+    Time::Reset();
+    Clock::Reset();
     for (ResetHook hook : hooks())
         hook();
 }

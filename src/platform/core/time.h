@@ -34,6 +34,7 @@ class Time {
 
   private:
     friend class Engine;
+    friend class ProcessState;
     static void Reset();
 
     static inline float timeScale_ = 1.0f;

@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "platform/core/process_state.h"
+
 namespace engine {
 
 namespace {
@@ -42,5 +44,7 @@ void LayerMask::ClearLayerNames() {
     for (auto& n : Names())
         n.clear();
 }
+
+[[maybe_unused]] const bool kResetWithTheProcess = ProcessState::RegisterReset(&LayerMask::ClearLayerNames);
 
 }  // namespace engine

@@ -5,6 +5,7 @@
 #include <array>
 #include <cmath>
 
+#include "platform/core/process_state.h"
 #include "platform/physics/collider2d.h"
 #include "platform/physics/physics_world.h"
 
@@ -200,5 +201,8 @@ RaycastHit2D Physics2D::Raycast(Vec2 origin, Vec2 direction, float distance, int
     hit.distance = hit.fraction * distance;
     return hit;
 }
+
+[[maybe_unused]] const bool kResetWithTheProcess =
+    ProcessState::RegisterReset([] { GetSettings() = Settings{}; });
 
 }  // namespace engine

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "platform/core/process_state.h"
 #include "platform/services/null_analytics.h"
 
 namespace engine {
@@ -50,5 +51,7 @@ void Services::Reset() {
     SetAttribution(nullptr);
     SetVibrate(nullptr);
 }
+
+[[maybe_unused]] const bool kResetWithTheProcess = ProcessState::RegisterReset(&Services::Reset);
 
 }  // namespace engine
