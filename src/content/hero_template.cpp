@@ -3,7 +3,12 @@
 #include <memory>
 #include <vector>
 
+#include "content/enemy_templates.h"
 #include "content/run_options.h"
+#include "content/weapon_templates.h"
+#include "level/in_game_manager.h"
+#include "level/level_map.h"
+#include "level/spawner_effect.h"
 #include "platform/audio/sound_library.h"
 #include "platform/core/game_object.h"
 #include "platform/core/template.h"
@@ -15,6 +20,7 @@
 #include "platform/skeleton/skeleton_ghost.h"
 #include "player/hero_trace.h"
 #include "player/overlap_box_info.h"
+#include "player/overlap_circle_all.h"
 #include "player/player.h"
 #include "player/player_anim.h"
 #include "player/player_attack.h"
@@ -82,6 +88,20 @@ constexpr engine::Vec2 kWallBoxSize{0.12f, kWallBoxTop - kWallBoxBottom};
 
 constexpr float kTimeProtect = 1.0f;  // seconds
 
+// Hit areas under the display (facing right; x ahead of the body's centre, y above the feet),
+// world units. A fist reaches just past the face, a sword a body width further. Clinging to a
+// wall the hero faces it, so the free hand and the sword strike behind, away from the wall.
+struct HitArea {
+    engine::Vec2 centre;
+    float radius;
+};
+constexpr HitArea kHitHand{{0.6f, 1.0f}, 0.55f};
+constexpr HitArea kHitSword{{0.85f, 1.0f}, 0.85f};
+constexpr HitArea kHitHandWall{{-0.6f, 1.05f}, 0.55f};
+constexpr HitArea kHitSwordWall{{-0.85f, 1.05f}, 0.85f};
+// The bow's muzzle: at the drawn bow, chest high.
+constexpr engine::Vec3 kMuzzle{0.45f, 1.05f, 0};
+
 std::shared_ptr<engine::AudioClip> Sound(const char* name) {
     engine::SoundLibrary& library = engine::SoundLibrary::Main();
     return library.Contains(name) ? library.Get(name) : nullptr;
@@ -109,6 +129,49 @@ engine::ParticleSystem* Effect(engine::Transform* parent, const char* name, engi
     p->endColor = to;
     p->sortingOrder = 20;
     return p;
+}
+
+OverlapCircleAll* Area(engine::Transform* display, const char* name, const HitArea& area) {
+    engine::GameObject* go = engine::GameObject::Create(name, display);
+    go->transform()->SetLocalPosition({area.centre.x, area.centre.y, 0});
+    auto* circle = go->AddComponent<OverlapCircleAll>();
+    circle->lookRadius = area.radius;
+    circle->layerMask = 1 << kLayerEnemy;
+    return circle;
+}
+
+// The level map the hero plays in, while a level manager holds one.
+LevelMap* CurrentMap() {
+    return InGameManager::HasInstance() ? InGameManager::Instance()->GetLevelMap() : nullptr;
+}
+
+void SetUpAttack(PlayerAttack* attack, engine::Transform* display) {
+    attack->circleAttackHand = Area(display, "CircleAttackHand", kHitHand);
+    attack->circleAttackSort = Area(display, "CircleAttackSort", kHitSword);
+    attack->circleAttackHandWall = Area(display, "CircleAttackHandWall", kHitHandWall);
+    attack->circleAttackSortWall = Area(display, "CircleAttackSortWall", kHitSwordWall);
+    engine::GameObject* muzzle = engine::GameObject::Create("PositionArrow", display);
+    muzzle->transform()->SetLocalPosition(kMuzzle);
+    attack->positionArrow = muzzle->transform();
+
+    // Arrows belong to the level: parented to its map (replacing the map removes them) and
+    // recycled once they leave its extent.
+    attack->levelParent = []() -> engine::Transform* {
+        LevelMap* map = CurrentMap();
+        return map ? map->transform() : nullptr;
+    };
+    attack->levelBounds = [](engine::Rect& bounds) {
+        const LevelMap* map = CurrentMap();
+        if (!map || map->bounds.width <= 0 || map->bounds.height <= 0) return false;
+        const engine::Vec3 origin = map->transform()->position();
+        bounds = map->bounds;
+        bounds.x += origin.x;
+        bounds.y += origin.y;
+        return true;
+    };
+    attack->spawnEffectDame = [](engine::Vec3 position) {
+        if (SpawnerEffect::HasInstance()) SpawnerEffect::Instance()->SpawnerEffectDame(position);
+    };
 }
 
 void SetUpAnim(PlayerAnim* anim) {
@@ -241,6 +304,7 @@ engine::GameObject* BuildHero(const HeroBuild& build) {
     attack->playerAnim = anim;
     attack->playerMovemenet = movement;
     attack->lstStatusIdle = kAttackIdle;
+    SetUpAttack(attack, display->transform());
 
     auto* fit = root->AddComponent<PlayerFigureFit>();
     fit->skeleton = skeleton;
@@ -258,6 +322,8 @@ engine::GameObject* BuildHero(const HeroBuild& build) {
 const engine::Template& RegisterHeroTemplate() {
     engine::LayerMask::SetLayerName(kLayerGround, "Ground");
     engine::LayerMask::SetLayerName(kLayerPlayer, "Player");
+    // The hero's arrows and the swords' marks that the weapon catalogue names.
+    RegisterWeaponTemplates();
     return engine::Templates::Register("Hero", [] { return BuildHero({Options().traceFile, true}); });
 }
 
