@@ -1,0 +1,1 @@
+#include "level/paint_point.h"
