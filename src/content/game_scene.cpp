@@ -17,6 +17,7 @@
 #include "platform/core/game_object.h"
 #include "platform/core/scene_manager.h"
 #include "platform/core/template.h"
+#include "platform/physics/rigidbody2d.h"
 #include "platform/render/camera.h"
 #include "platform/render/sprite.h"
 #include "platform/render/sprite_renderer.h"
@@ -116,7 +117,8 @@ void GameScene::HalderLoadFinal(const EventKey::LoadFinal&) {
 
 void GameScene::LateUpdate() {
     if (!manager || !cameraTransform || !manager->GetPlayer()) return;
-    const engine::Vec3 p = manager->GetPlayer()->transform()->position();
+    // Follow the drawn hero, not its physics steps, or the world judders under a smooth figure.
+    const engine::Vec3 p = engine::Rigidbody2D::DrawnPositionOf(manager->GetPlayer()->transform());
     float x = p.x, y = p.y + cameraHeight;
     if (const LevelMap* map = manager->GetLevelMap()) {
         const engine::Rect b = map->bounds;
