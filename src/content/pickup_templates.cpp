@@ -218,7 +218,7 @@ engine::TextMesh* SignText(engine::Transform* parent, const char* name, engine::
     go->transform()->SetLocalPosition(local);
     auto* mesh = go->AddComponent<engine::TextMesh>();
     mesh->text = text;
-    mesh->fontSize = 8;
+    mesh->fontSize = 7;
     mesh->anchor = anchor;
     mesh->color = Color::FromRGBA8(244, 244, 244);
     mesh->outline = 1;
@@ -230,13 +230,13 @@ GameObject* BuildSign() {
     GameObject* root = GameObject::Create("Sign");
     Sprite(root, "props/sign", kPropOrder);
     // The board's count line, under the skull: "<killed>/<total>".
-    const float line = 10.5f / 16;
+    const float line = 13.0f / 16;
     auto* sign = root->AddComponent<SignCS>();
     sign->txt_CurEnemy =
-        SignText(root->transform(), "CurEnemy", {-0.12f, line, 0}, engine::TextAnchor::MiddleRight, "0");
+        SignText(root->transform(), "CurEnemy", {-0.16f, line, 0}, engine::TextAnchor::MiddleRight, "0");
     SignText(root->transform(), "Slash", {0, line, 0}, engine::TextAnchor::MiddleCenter, "/");
     sign->txt_SumEnemy =
-        SignText(root->transform(), "SumEnemy", {0.12f, line, 0}, engine::TextAnchor::MiddleLeft, "0");
+        SignText(root->transform(), "SumEnemy", {0.16f, line, 0}, engine::TextAnchor::MiddleLeft, "0");
     return root;
 }
 
