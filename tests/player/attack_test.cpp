@@ -189,6 +189,14 @@ TEST_F(AttackTest, ARefusedThirdHitEndsTheCombo) {
     EXPECT_EQ(attack->TurnAttack.input, 0);
     Tap("Attack");
     EXPECT_EQ(Status(), S::ATTACK1);
+
+    // A count left over with no hit playing (its completion can never come) starts afresh too.
+    Steps(40);
+    ASSERT_EQ(Status(), S::IDLE);
+    attack->TurnAttack.input = 3;
+    Tap("Attack");
+    EXPECT_EQ(Status(), S::ATTACK1);
+    EXPECT_EQ(attack->TurnAttack.input, 1);
 }
 
 TEST_F(AttackTest, ANewLifeStartsWithNoCombo) {
