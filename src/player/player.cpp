@@ -153,8 +153,8 @@ void Player::GetDame(int32_t dame, engine::Object* /*objMakeDame*/) {
     EventDispatcher::Dispatch(EventKey::PlayerChange());
 }
 
-void Player::GetDameStun(int32_t dame, engine::Object* /*objMakeDame*/, bool fall) {
-    if (curHeart <= 0 || isProtect) return;
+void Player::GetDameStun(int32_t dame, engine::Object* /*objMakeDame*/, bool fall, bool throughProtect) {
+    if (curHeart <= 0 || (isProtect && !throughProtect)) return;
     curHeart -= dame;
     if (curHeart <= 0) {
         SetPlayerStatus(EnumPlayerStatus::DIE, [this] { PlayerDeathRoute::Revive(*this); });

@@ -67,8 +67,9 @@ class Player final : public CharacterBase {
     void SetUpPlayer();
     // The plain hit; ignored while dead or winning. Protection does not shield from it.
     void GetDame(int32_t dame, engine::Object* objMakeDame) override;
-    // The stunning hit (knocked down when `fall`); ignored while protected.
-    void GetDameStun(int32_t dame, engine::Object* objMakeDame, bool fall);
+    // The stunning hit (knocked down when `fall`); ignored while protected unless
+    // `throughProtect` (a death spike must kill a hero still flashing from a stun).
+    void GetDameStun(int32_t dame, engine::Object* objMakeDame, bool fall, bool throughProtect = false);
     // Sets `typeAnim` when its rank is not lower than the current one and it is not the current
     // status; `callBack` runs when its animation completes. False when refused.
     bool SetPlayerStatusCheckRank(EnumPlayerStatus typeAnim, Callback callBack = nullptr);
