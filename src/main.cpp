@@ -13,6 +13,7 @@
 #include "app/application_notices.h"
 #include "app/command_line.h"
 #include "app/event_log.h"
+#include "content/ads_content.h"
 #include "content/content.h"
 #include "content/input_bindings.h"
 #include "content/run_options.h"
@@ -127,6 +128,8 @@ class RunWatch {
 };
 
 RunWatch* gWatch = nullptr;
+// The run's seed (the house adverts draw their load times from their own sequence of it).
+uint64_t gSeed = 1;
 
 // A run that quits before the launch made the data manager (--frames 0 or 1) still loads and
 // writes the record, as every normal quit does.
@@ -157,6 +160,7 @@ int RunHeadless(const game::CommandLine& cl, const engine::InputScript* script) 
     engine.GetService<engine::InputPump>().SetScript(script);
     engine::SoundLibrary::Main().LoadAll(engine::Assets::Root());
     game::content::InstallShellServices();
+    game::content::InstallAdServices(gSeed);
     // With --screenshot the offscreen device exists from the start, so everything that keeps
     // textures between frames (after-image trails, cached texts) has them when the shot is drawn.
     const int shotFrame = ScreenshotFrame(cl);
@@ -218,6 +222,7 @@ int RunWindowed(const game::CommandLine& cl, const engine::InputScript* script) 
     engine::Audio::SetMixer(engine::SdlMixer::Open());
     engine::SoundLibrary::Main().LoadAll(engine::Assets::Root());
     game::content::InstallShellServices();
+    game::content::InstallAdServices(gSeed);
     int status = 1;
     if (engine::SceneManager::LoadSceneNow(game::content::FirstScene(cl.sandbox))) status = app.Run();
     // The audio device closes before SDL shuts down.
@@ -301,16 +306,15 @@ int main(int argc, char** argv) {
         cl.seed ? *cl.seed
                 : static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
     engine::Random::Seed(seed);
+    gSeed = seed;
     engine::Log::Info("seed " + std::to_string(seed));
 
     // Options of parts of the game still to come: accepted now so that scripts keep working, and
     // said plainly until they act.
     if (cl.autoplay) engine::Log::Warning("--autoplay: the built-in player is not in the game yet");
-    if (cl.adsGiven) engine::Log::Warning("--ads: adverts are not in the game yet");
     if (!cl.mapFile.empty()) engine::Log::Warning("--map: playing a map file is not in the game yet");
     if (!cl.openFrame.empty())
         engine::Log::Warning("--open: opening a screen by name is not in the game yet");
-    if (cl.offline) engine::Log::Warning("--offline: nothing in the game asks for the network yet");
 
     auto& options = game::content::Options();
     options.level = cl.level;

@@ -201,7 +201,7 @@ engine::GameObject* BuildGameManager() {
     gm->multiTouchEnabled = true;
     // The data manager first: the launch reads the player record at its end.
     for (const char* name : {"DataManager", "SoundManager", "SceneManagerLoad", "PoolManager", "GameFirebase",
-                             "GameAppsflyer"}) {
+                             "GameAppsflyer", "AdsManager", "AppOpenAdLauncher"}) {
         gm->managers.push_back(engine::Templates::Find(name));
     }
     return root;

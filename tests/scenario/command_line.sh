@@ -62,7 +62,7 @@ for option in --events --trace --record --log; do
 done
 expect 2 "--screenshot: the file" -- --headless --frames 1 --screenshot "$work/no/such/x.png"
 # Inert options say so.
-expect 0 "--ads: adverts are not in the game yet" -- --headless --frames 1 --ads fill --data-dir "$work/d4"
+expect 0 "--autoplay: the built-in player is not in the game yet" -- --headless --frames 1 --autoplay --data-dir "$work/d4"
 
 # Every --frames N saves, also before the launch has made its managers.
 for n in 0 1; do

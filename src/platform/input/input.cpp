@@ -112,6 +112,8 @@ struct State {
     std::vector<Event> queued;   // arrived since the last BeginFrame
     std::vector<Event> carried;  // held back from the last BeginFrame, older than `queued`
     std::vector<std::pair<int, std::function<void()>>> polls;
+    // Named buttons read released and axes 0 while set (a full-screen advert is up).
+    bool controlsHeld = false;
 };
 
 // Outside State so that a handle kept across a Reset never names a later poll.
@@ -320,6 +322,8 @@ void ApplyEvents() {
     }
 }
 
+float AxisValue(std::string_view name);
+
 void UpdateButtons() {
     State& st = S();
     for (auto& [name, b] : st.buttons) {
@@ -329,7 +333,7 @@ void UpdateButtons() {
         for (GamepadButton g : b.gamepadButtons)
             held = held || st.gamepadButtons[static_cast<size_t>(g)].held;
         for (const AxisDirection& a : b.axes)
-            held = held || Input::GetAxis(a.axis) * a.direction > 0;
+            held = held || AxisValue(a.axis) * a.direction > 0;
         b.state.down = held && !b.state.held;
         b.state.up = !held && b.state.held;
         b.state.held = held;
@@ -369,6 +373,26 @@ float DeadZoned(float v, float deadZone) {
     return std::copysign(std::min(1.0f, (m - deadZone) / (1 - deadZone)), v);
 }
 
+// The axis as its sources give it, held controls or not.
+float AxisValue(std::string_view name) {
+    const State& st = S();
+    auto it = st.axes.find(name);
+    if (it == st.axes.end()) return 0;
+    const AxisRecord& a = it->second;
+    float best = 0;
+    auto consider = [&best](float v) {
+        if (std::fabs(v) > std::fabs(best)) best = v;
+    };
+    for (const KeyPair& p : a.keyPairs)
+        consider(Pair(KeyHeld(p.negative), KeyHeld(p.positive)));
+    for (const GamepadAxisBinding& g : a.gamepadAxes)
+        consider(DeadZoned(Input::GetGamepadAxis(g.axis), g.deadZone));
+    for (const GamepadButtonPair& p : a.gamepadPairs)
+        consider(Pair(PadHeld(p.negative), PadHeld(p.positive)));
+    consider(a.virtualValue);
+    return best;
+}
+
 const SourceState* Mouse(int button) {
     if (button < 0 || button >= kMouseButtonCount) return nullptr;
     return &S().mouseButtons[static_cast<size_t>(button)];
@@ -397,6 +421,14 @@ void Input::BeginFrame() {
         ApplyEvents();
     }
     UpdateButtons();
+}
+
+void Input::SetControlsHeld(bool held) {
+    S().controlsHeld = held;
+}
+
+bool Input::ControlsHeld() {
+    return S().controlsHeld;
 }
 
 void Input::Reset() {
@@ -438,36 +470,21 @@ bool Input::AnyKeyDown() {
 
 bool Input::GetButton(std::string_view name) {
     const ButtonRecord* b = FindButton(name);
-    return b != nullptr && b->state.held;
+    return b != nullptr && b->state.held && !S().controlsHeld;
 }
 
 bool Input::GetButtonDown(std::string_view name) {
     const ButtonRecord* b = FindButton(name);
-    return b != nullptr && b->state.down;
+    return b != nullptr && b->state.down && !S().controlsHeld;
 }
 
 bool Input::GetButtonUp(std::string_view name) {
     const ButtonRecord* b = FindButton(name);
-    return b != nullptr && b->state.up;
+    return b != nullptr && b->state.up && !S().controlsHeld;
 }
 
 float Input::GetAxis(std::string_view name) {
-    const State& st = S();
-    auto it = st.axes.find(name);
-    if (it == st.axes.end()) return 0;
-    const AxisRecord& a = it->second;
-    float best = 0;
-    auto consider = [&best](float v) {
-        if (std::fabs(v) > std::fabs(best)) best = v;
-    };
-    for (const KeyPair& p : a.keyPairs)
-        consider(Pair(KeyHeld(p.negative), KeyHeld(p.positive)));
-    for (const GamepadAxisBinding& g : a.gamepadAxes)
-        consider(DeadZoned(GetGamepadAxis(g.axis), g.deadZone));
-    for (const GamepadButtonPair& p : a.gamepadPairs)
-        consider(Pair(PadHeld(p.negative), PadHeld(p.positive)));
-    consider(a.virtualValue);
-    return best;
+    return S().controlsHeld ? 0.0f : AxisValue(name);
 }
 
 float Input::GetAxisRaw(std::string_view name) {

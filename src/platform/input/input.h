@@ -31,6 +31,11 @@ class Input final {
     static void BeginFrame();
     // Forgets all state, queued events and bindings; screen size back to 1920x1080.
     static void Reset();
+    // While held, named buttons read released and axes 0 (keys, pointers and gamepad buttons
+    // still read as they are); sources keep being tracked, so a press held through gives no
+    // new "down" edge when the hold ends.
+    static void SetControlsHeld(bool held);
+    static bool ControlsHeld();
 
     // True while the key is held.
     static bool GetKey(KeyCode key);
