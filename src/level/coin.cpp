@@ -6,6 +6,7 @@
 #include "app/sound_manager.h"
 #include "framework/pool_manager.h"
 #include "level/in_game_manager.h"
+#include "level/lava_cs.h"
 #include "level/spawner_text_dame.h"
 #include "platform/core/game_object.h"
 #include "platform/core/random.h"
@@ -31,7 +32,7 @@ void Coin::OnTriggerEnter2D(engine::Collider2D* other) {
             SpawnerTextDame::Instance()->Spawner(hero->transform()->position(), "+" + std::to_string(amount),
                                                  TextDameInGame::TypeTextShow::UP);
         Vanish();
-    } else if (!lavaTag.empty() && toucher->CompareTag(lavaTag)) {
+    } else if (toucher->GetComponent<LavaCS>()) {
         taken = true;
         Vanish();
     }

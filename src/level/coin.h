@@ -1,7 +1,5 @@
 #pragma once
 
-#include <string>
-
 #include "platform/core/component.h"
 
 namespace engine {
@@ -18,8 +16,6 @@ class Coin final : public engine::Component {
     // The amount is drawn from minAmount to maxAmount, both included.
     int minAmount = 2;
     int maxAmount = 9;
-    // Objects with this tag are lava (their coins vanish).
-    std::string lavaTag = "Lava";
 
     void OnEnable() override;
     void OnTriggerEnter2D(engine::Collider2D* other) override;

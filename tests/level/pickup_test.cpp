@@ -26,6 +26,7 @@
 #include "level/chest_cs.h"
 #include "level/coin.h"
 #include "level/in_game_manager.h"
+#include "level/lava_cs.h"
 #include "level/level_adverts.h"
 #include "level/level_map.h"
 #include "level/level_map_reader.h"
@@ -173,14 +174,12 @@ TEST_F(PickupFixture, SpawnedCoinsReturnToThePoolWhenTakenOrSwallowed) {
     const int before = manager->CoinInGame;
     engine::BuildObjects([&] {
         engine::GameObject* lava = engine::GameObject::Create("Lava", manager->GetLevelMap()->transform());
-        lava->SetTag("Lava");
         lava->transform()->SetPosition({5.5f, 4, 0});
-        auto* box = lava->AddComponent<engine::BoxCollider2D>();
-        box->SetIsTrigger(true);
-        box->SetSize({1, 1});
+        lava->AddComponent<engine::BoxCollider2D>()->SetSize({1, 1});
+        lava->AddComponent<LavaCS>();
     });
-    SpawnerCoin::Instance()->Spawner({5.5f, 4.2f, 0}, 1);
-    Steps(10);
+    SpawnerCoin::Instance()->Spawner({5.5f, 5, 0}, 1);
+    Steps(20);
     EXPECT_EQ(PoolManager::GetSpawnedCount(coin), 0);
     EXPECT_EQ(manager->CoinInGame, before);
 }
