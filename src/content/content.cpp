@@ -1,7 +1,9 @@
 #include "content/content.h"
 
+#include "content/ads_content.h"
 #include "content/enemy_templates.h"
 #include "content/game_scene.h"
+#include "content/hazard_templates.h"
 #include "content/hero_room.h"
 #include "content/level_templates.h"
 #include "content/pickup_templates.h"
@@ -26,6 +28,10 @@ void RegisterContent() {
     RegisterEnemyTemplates();
     // Coins, big coins, apples, weapon stands, skin statues, chests and signs.
     RegisterPickupTemplates();
+    // Spikes, lava, lasers, falling swords, fire rays and objects on tracks.
+    RegisterHazardTemplates();
+    // The advert manager, the app-open launcher and the level's advert calls.
+    RegisterAdsContent();
 }
 
 std::string FirstScene(bool sandbox) {
