@@ -11,7 +11,7 @@ packages=(
   fonts-dejavu-core libgtest-dev libgmock-dev libbenchmark-dev ccache python3
 )
 if [[ "${1:-}" == "--tools" ]]; then
-  packages+=(xvfb xdotool imagemagick x11-apps sox)
+  packages+=(xvfb xdotool imagemagick x11-apps sox openbox)
 fi
 
 missing=()
