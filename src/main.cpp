@@ -76,7 +76,6 @@ class RunWatch {
     void AfterQuit() {
         if (game::EventLog::IsOpen()) {
             WatchInventory();
-            if (game::DataManager::HasInstance()) game::EventLog::Write("save");
         }
         game::EventLog::Close();
         if (!recordPath_.empty()) {
@@ -293,6 +292,8 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "blockblade: %s\n", fault.c_str());
         return 2;
     }
+    // Every complete write of the record, at a pause or at quit alike.
+    if (game::EventLog::IsOpen()) game::DataManager::SetOnSaved([] { game::EventLog::Write("save"); });
 
     if (!cl.logFile.empty()) engine::Log::SetFile(cl.logFile);
     if (!cl.dataDir.empty()) {

@@ -8,10 +8,27 @@
 #include "platform/core/assets.h"
 #include "platform/core/clock.h"
 #include "platform/core/log.h"
+#include "platform/core/process_state.h"
 #include "platform/core/random.h"
 #include "platform/storage/storage.h"
 
 namespace game {
+
+namespace {
+
+std::function<void()>& OnSaved() {
+    static std::function<void()> hook;
+    return hook;
+}
+
+[[maybe_unused]] const bool kResetWithTheProcess =
+    engine::ProcessState::RegisterReset([] { OnSaved() = {}; });
+
+}  // namespace
+
+void DataManager::SetOnSaved(std::function<void()> hook) {
+    OnSaved() = std::move(hook);
+}
 
 std::string DataManager::SavePath() {
     return engine::Storage::PathInData(FILE_DATA_NAME);
@@ -104,6 +121,7 @@ void DataManager::SaveData() {
     const std::string text = PlayerDataJson::Write(GetPlayerData());
     if (engine::Storage::AtomicWrite(path, text)) {
         engine::Log::Info("[DATA] Write file completed.\n <path>: " + path + "\n <content>: " + text);
+        if (OnSaved()) OnSaved()();
     } else {
         engine::Log::Error("[DATA] Write file failed.\n <path>: " + path +
                            "\n <error>: the file could not be written completely");

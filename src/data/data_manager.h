@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -38,6 +39,8 @@ class DataManager final : public Singleton<DataManager> {
     // Writes the record through the atomic write: the previous file stays whole until the new one
     // is complete. A failure is logged and the record in memory is kept.
     void SaveData();
+    // Runs after every complete write of the record (the run's event log listens); may be empty.
+    static void SetOnSaved(std::function<void()> hook);
 
     const std::vector<std::unique_ptr<ItemData>>& LstItem() const { return lstItem; }
     const std::vector<std::unique_ptr<WeaponData>>& LstWeapon() const { return lstWeapon; }
