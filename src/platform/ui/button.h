@@ -14,6 +14,8 @@ class Button final : public Selectable, public IPointerClickHandler {
     void OnPointerClick(PointerEventData& eventData) override;
     // Clicks in code (gamepad, scripts), under the same conditions as a pointer click.
     void Press();
+    // Enter or the south button while focused: Press.
+    void OnSubmit() override { Press(); }
 };
 
 }  // namespace engine

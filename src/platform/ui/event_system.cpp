@@ -1,6 +1,7 @@
 #include "platform/ui/event_system.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "platform/core/time.h"
 #include "platform/input/input.h"
@@ -9,10 +10,13 @@
 #include "platform/ui/drag_handler.h"
 #include "platform/ui/end_drag_handler.h"
 #include "platform/ui/graphic.h"
+#include "platform/ui/navigation_scope.h"
 #include "platform/ui/pointer_click_handler.h"
 #include "platform/ui/pointer_down_handler.h"
 #include "platform/ui/pointer_up_handler.h"
+#include "platform/ui/rect_transform.h"
 #include "platform/ui/scroll_handler.h"
+#include "platform/ui/selectable.h"
 
 namespace engine {
 namespace {
@@ -28,6 +32,36 @@ bool Execute(GameObject* target, Call call) {
     for (H* h : handlers)
         call(*h);
     return !handlers.empty();
+}
+
+bool IsUnder(const GameObject* o, const GameObject* root) {
+    for (; o; o = o->parent())
+        if (o == root) return true;
+    return false;
+}
+
+// The last active scope of the tree in hierarchy order (depth first), or `found`.
+NavigationScope* LastScope(GameObject* o, NavigationScope* found) {
+    if (!o->activeInHierarchy()) return found;
+    for (const auto& c : o->components())
+        if (auto* scope = dynamic_cast<NavigationScope*>(c.get()); scope && scope->isActiveAndEnabled())
+            found = scope;
+    for (const auto& child : o->children())
+        found = LastScope(child.get(), found);
+    return found;
+}
+
+void CollectSelectables(GameObject* o, std::vector<Selectable*>& out) {
+    if (!o->activeInHierarchy()) return;
+    for (const auto& c : o->components())
+        if (auto* s = dynamic_cast<Selectable*>(c.get()); s && s->IsInteractable()) out.push_back(s);
+    for (const auto& child : o->children())
+        CollectSelectables(child.get(), out);
+}
+
+Vec2 Centre(const Selectable* s) {
+    const auto* rt = s->gameObject()->GetComponent<RectTransform>();
+    return rt ? rt->GetWorldRect().center() : Vec2{0, 0};
 }
 
 }  // namespace
@@ -106,6 +140,9 @@ void EventSystem::ProcessFrame() {
         }
     }
 
+    UpdateHover();
+    Navigate();
+
     std::vector<QueuedScroll> scrolls;
     scrolls.swap(scrolls_);
     for (const QueuedScroll& s : scrolls) {
@@ -115,6 +152,163 @@ void EventSystem::ProcessFrame() {
         data.pointerCurrentRaycast = HitObject(s.position);
         Execute<IScrollHandler>(FindHandler<IScrollHandler>(data.pointerCurrentRaycast),
                                 [&](IScrollHandler& h) { h.OnScroll(data); });
+    }
+}
+
+void EventSystem::SetSelected(Selectable* s) {
+    Selectable* before = selected_.Get();
+    if (before == s) return;
+    selected_ = s;
+    if (before) before->ApplyTint();
+    if (s) s->ApplyTint();
+}
+
+void EventSystem::Forget(Selectable* s) {
+    if (hovered_.Get() == s) hovered_ = nullptr;
+    if (selected_.Get() == s) SetSelected(nullptr);
+}
+
+NavigationScope* EventSystem::TopScope() const {
+    for (size_t i = canvases_.size(); i-- > 0;) {
+        const Canvas* canvas = canvases_[i];
+        if (!canvas->isActiveAndEnabled()) continue;
+        if (NavigationScope* scope = LastScope(canvas->gameObject(), nullptr)) return scope;
+    }
+    return nullptr;
+}
+
+Selectable* EventSystem::FirstOf(NavigationScope* scope) const {
+    if (!scope) return nullptr;
+    Selectable* first = scope->firstSelected.Get();
+    if (first && first->IsInteractable() && IsUnder(first->gameObject(), scope->gameObject())) return first;
+    std::vector<Selectable*> all;
+    CollectSelectables(scope->gameObject(), all);
+    Selectable* best = nullptr;
+    Vec2 bestAt{0, 0};
+    for (Selectable* s : all) {
+        const Vec2 at = Centre(s);
+        // The top row first (rows within 20 px), then the leftmost.
+        if (!best || at.y < bestAt.y - 20 || (std::abs(at.y - bestAt.y) <= 20 && at.x < bestAt.x)) {
+            best = s;
+            bestAt = at;
+        }
+    }
+    return best;
+}
+
+bool EventSystem::MoveFocus(Vec2 direction) {
+    NavigationScope* top = TopScope();
+    if (!top) return false;
+    Selectable* current = selected_.Get();
+    if (!current || !current->IsInteractable() || !IsUnder(current->gameObject(), top->gameObject())) {
+        Selectable* first = FirstOf(top);
+        SetSelected(first);
+        return first != nullptr;
+    }
+    candidates_.clear();
+    CollectSelectables(top->gameObject(), candidates_);
+    const Vec2 from = Centre(current);
+    const float length = direction.Length();
+    if (length <= 0) return false;
+    const Vec2 dir{direction.x / length, direction.y / length};
+    Selectable* best = nullptr;
+    float bestScore = 0;
+    for (Selectable* s : candidates_) {
+        if (s == current) continue;
+        const Vec2 d = Centre(s) - from;
+        const float along = d.x * dir.x + d.y * dir.y;
+        if (along <= 1) continue;
+        // Straight ahead wins over a nearer widget far to the side.
+        const float score = along + 2 * std::abs(d.x * dir.y - d.y * dir.x);
+        if (!best || score < bestScore) {
+            best = s;
+            bestScore = score;
+        }
+    }
+    if (!best) return false;
+    SetSelected(best);
+    return true;
+}
+
+bool EventSystem::Submit() {
+    Selectable* s = selected_.Get();
+    if (!s || !s->IsInteractable()) return false;
+    s->OnSubmit();
+    return true;
+}
+
+bool EventSystem::Cancel(bool padEast) {
+    NavigationScope* top = TopScope();
+    if (!top || (padEast && !top->modal) || top->onCancel.listenerCount() == 0) return false;
+    top->onCancel.Invoke();
+    return true;
+}
+
+void EventSystem::UpdateHover() {
+    const Vec2 mouse = Input::MousePosition();
+    if (lastMouse_.x < 0 && lastMouse_.y < 0) {
+        // Nothing hovers until the cursor has moved once (a touch screen has none).
+        if (!(mouse == Vec2{0, 0})) lastMouse_ = mouse;
+        if (lastMouse_.x < 0 && lastMouse_.y < 0) return;
+    }
+    if (!(mouse == lastMouse_)) keyMode_ = false;
+    lastMouse_ = mouse;
+    Selectable* over = nullptr;
+    for (GameObject* o = HitObject(mouse); o && !over; o = o->parent())
+        for (const auto& c : o->components())
+            if (auto* s = dynamic_cast<Selectable*>(c.get()); s && s->isActiveAndEnabled()) {
+                over = s;
+                break;
+            }
+    Selectable* before = hovered_.Get();
+    if (before == over) return;
+    hovered_ = over;
+    if (before) before->SetHovered(false);
+    if (over) over->SetHovered(true);
+}
+
+void EventSystem::Navigate() {
+    std::array<bool, kGamepadButtonCount> padDown{};
+    for (int i = 0; i < kGamepadButtonCount; ++i) {
+        const bool held = Input::GetGamepadButton(static_cast<GamepadButton>(i));
+        padDown[i] = held && !padHeld_[i];
+        padHeld_[i] = held;
+    }
+    const auto pad = [&padDown](GamepadButton b) { return padDown[static_cast<int>(b)]; };
+    if (!Input::Pointers().empty()) keyMode_ = false;
+
+    NavigationScope* top = TopScope();
+    if (top != lastTop_.Get()) {
+        lastTop_ = top;
+        if (top && top->modal && keyMode_) SetSelected(FirstOf(top));
+    }
+    if (Selectable* s = selected_.Get(); s && (!top || !IsUnder(s->gameObject(), top->gameObject())))
+        SetSelected(nullptr);
+
+    if (Input::GetKeyDown(KeyCode::Escape) || pad(GamepadButton::Start)) {
+        keyMode_ = true;
+        Cancel(false);
+        return;
+    }
+    if (pad(GamepadButton::East)) {
+        keyMode_ = true;
+        if (Cancel(true)) return;
+    }
+    if (!top || !top->modal) return;
+    Vec2 move{0, 0};
+    if (Input::GetKeyDown(KeyCode::Up) || pad(GamepadButton::DpadUp)) move = {0, -1};
+    if (Input::GetKeyDown(KeyCode::Down) || pad(GamepadButton::DpadDown)) move = {0, 1};
+    if (Input::GetKeyDown(KeyCode::Left) || pad(GamepadButton::DpadLeft)) move = {-1, 0};
+    if (Input::GetKeyDown(KeyCode::Right) || pad(GamepadButton::DpadRight)) move = {1, 0};
+    if (!(move == Vec2{0, 0})) {
+        keyMode_ = true;
+        MoveFocus(move);
+        return;
+    }
+    if (Input::GetKeyDown(KeyCode::Return) || Input::GetKeyDown(KeyCode::KeypadEnter) ||
+        pad(GamepadButton::South)) {
+        keyMode_ = true;
+        if (!Submit()) SetSelected(FirstOf(top));
     }
 }
 

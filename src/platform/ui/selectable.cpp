@@ -2,8 +2,10 @@
 
 #include <algorithm>
 
+#include "platform/core/engine.h"
 #include "platform/core/game_object.h"
 #include "platform/ui/canvas_group.h"
+#include "platform/ui/event_system.h"
 #include "platform/ui/graphic.h"
 #include "platform/ui/rect_transform.h"
 
@@ -21,7 +23,19 @@ bool Selectable::IsInteractable() const {
 
 Selectable::State Selectable::currentState() const {
     if (!interactable_ || !CanvasGroup::AllowsInteraction(gameObject())) return State::Disabled;
-    return IsPressed() ? State::Pressed : State::Normal;
+    if (IsPressed()) return State::Pressed;
+    if (IsSelected()) return State::Selected;
+    return hovered_ ? State::Highlighted : State::Normal;
+}
+
+void Selectable::SetHovered(bool value) {
+    if (hovered_ == value) return;
+    hovered_ = value;
+    ApplyTint();
+}
+
+bool Selectable::IsSelected() const {
+    return Engine::Exists() && EventSystem::Current().selected() == this;
 }
 
 void Selectable::OnPointerDown(PointerEventData& /*eventData*/) {
@@ -46,6 +60,8 @@ void Selectable::OnEnable() {
 
 void Selectable::OnDisable() {
     pressedBy_ = 0;
+    hovered_ = false;
+    if (Engine::Exists()) EventSystem::Current().Forget(this);
     ApplyTint();
 }
 
@@ -54,11 +70,22 @@ void Selectable::LateUpdate() {
 }
 
 void Selectable::ApplyTint() {
+    const State state = currentState();
+    if (Graphic* focus = focusGraphic.Get()) {
+        const bool show = IsSelected() && state != State::Disabled;
+        if (focus->enabled() != show) focus->SetEnabled(show);
+    }
     Graphic* g = targetGraphic.Get();
     if (!g) return;
     Color c = colors.normalColor;
-    switch (currentState()) {
+    switch (state) {
         case State::Normal:
+            break;
+        case State::Highlighted:
+            c = colors.highlightedColor;
+            break;
+        case State::Selected:
+            c = colors.selectedColor;
             break;
         case State::Pressed:
             c = colors.pressedColor;

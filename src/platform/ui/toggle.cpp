@@ -19,6 +19,10 @@ void Toggle::OnPointerClick(PointerEventData& /*eventData*/) {
     if (IsInteractable()) SetIsOn(!isOn_);
 }
 
+void Toggle::OnSubmit() {
+    if (IsInteractable()) SetIsOn(!isOn_);
+}
+
 void Toggle::OnEnable() {
     Selectable::OnEnable();
     ShowGraphic();

@@ -22,6 +22,8 @@ class Toggle final : public Selectable, public IPointerClickHandler {
     void SetIsOnWithoutNotify(bool value);
 
     void OnPointerClick(PointerEventData& eventData) override;
+    // Enter or the south button while focused flips it.
+    void OnSubmit() override;
     void OnEnable() override;
 
   private:
