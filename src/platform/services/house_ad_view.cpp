@@ -82,11 +82,11 @@ void BuildBanner(RectTransform* root, const HouseAdCard& card, const HouseAdSett
         RectTransform* icon = Rect("Picture", strip, {0, 0.5f}, {0, 0.5f}, {190, 0}, {h * 0.8f, h * 0.8f});
         AddImage(icon, card.picture, Color::White())->preserveAspect = true;
     }
-    AddText(Rect("Title", strip, {0, 0}, {1, 1}, {500, 0}, {-1100, 0}), card.title,
+    AddText(Rect("Title", strip, {0, 0}, {0.5f, 1}, {140, 0}, {-280, 0}), card.title,
             static_cast<int>(h * 0.45f), card.accent, TextAnchor::MiddleLeft)
         ->wrap = false;
-    AddText(Rect("Body", strip, {0, 0}, {1, 1}, {200, 0}, {-700, 0}), card.body, static_cast<int>(h * 0.32f),
-            kWhite, TextAnchor::MiddleRight)
+    AddText(Rect("Body", strip, {0.5f, 0}, {1, 1}, {-40, 0}, {-80, 0}), card.body,
+            static_cast<int>(h * 0.32f), kWhite, TextAnchor::MiddleRight)
         ->wrap = false;
 }
 
@@ -94,9 +94,7 @@ void BuildCard(HouseAdView* view, RectTransform* root, const HouseAdCard& card,
                const HouseAdSettings& settings) {
     AddImage(Rect("Shade", root, {0, 0}, {1, 1}, {0, 0}, {0, 0}), {}, kShade)->raycastTarget = true;
     RectTransform* panel = Rect("Panel", root, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {1500, 900});
-    Image* frame = AddImage(panel, settings.panelSprite, card.accent, true);
-    frame->pixelsPerUnitMultiplier = 0.1f;
-    frame->color = Color::White();
+    AddImage(panel, settings.panelSprite, Color::White(), true)->pixelsPerUnitMultiplier = 0.25f;
     RectTransform* inner = Rect("Backdrop", panel, {0, 0}, {1, 1}, {0, 0}, {-80, -80});
     AddImage(inner, {}, card.backdrop);
     AddAdMark(inner, {0, 1}, {80, -50}, 1);
@@ -106,15 +104,15 @@ void BuildCard(HouseAdView* view, RectTransform* root, const HouseAdCard& card,
         RectTransform* picture = Rect("Picture", inner, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 20}, {360, 360});
         AddImage(picture, card.picture, Color::White())->preserveAspect = true;
     }
-    AddText(Rect("Body", inner, {0.5f, 0}, {0.5f, 0}, {-120, 120}, {1000, 140}), card.body, 52, kWhite,
+    AddText(Rect("Body", inner, {0.5f, 0}, {0.5f, 0}, {0, 215}, {1200, 140}), card.body, 52, kWhite,
             TextAnchor::MiddleCenter);
     view->countdown = AddText(Rect("Countdown", inner, {1, 1}, {1, 1}, {-230, -50}, {420, 70}), "", 44,
                               kWhite, TextAnchor::MiddleRight);
 
-    RectTransform* buttonRect = Rect("Close", inner, {1, 0}, {1, 0}, {-210, 100}, {340, 130});
+    RectTransform* buttonRect = Rect("Close", inner, {1, 0}, {1, 0}, {-200, 85}, {320, 120});
     Image* buttonImage = AddImage(buttonRect, settings.buttonSprite, Color::White(), true);
     buttonImage->raycastTarget = true;
-    buttonImage->pixelsPerUnitMultiplier = 0.1f;
+    buttonImage->pixelsPerUnitMultiplier = 0.25f;
     view->closeButton = buttonRect->gameObject()->AddComponent<Button>();
     view->closeButton->targetGraphic = buttonImage;
     view->closeLabel = AddText(Rect("Label", buttonRect, {0, 0}, {1, 1}, {0, 0}, {0, 0}), "", 56, kWhite,
