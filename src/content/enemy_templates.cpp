@@ -268,11 +268,7 @@ engine::GameObject* BuildEnemy(const EnemyKind& kind) {
 }
 
 void RegisterEnemyTemplates() {
-    engine::LayerMask::SetLayerName(kLayerEnemy, "Enemy");
-    // Enemies walk through the hero and one another; strikes and arrows find them by queries
-    // and triggers on their own layers.
-    engine::Physics2D::IgnoreLayerCollision(kLayerEnemy, kLayerEnemy);
-    engine::Physics2D::IgnoreLayerCollision(kLayerEnemy, kLayerPlayer);
+    RegisterLayers();
     RegisterKind(WalkerKind());
     RegisterKind(HeavyKind());
     RegisterKind(QuickKind());

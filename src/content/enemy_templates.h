@@ -2,15 +2,13 @@
 
 #include <string>
 
+#include "content/layers.h"
+
 namespace engine {
 class GameObject;
 }
 
 namespace game::content {
-
-// Physics layer of every enemy's body. Enemies collide with the ground and are seen by the
-// hero's strikes and arrows, but pass through the hero and one another.
-inline constexpr int kLayerEnemy = 10;
 
 // Tuning of one plain monster kind.
 struct EnemyKind {

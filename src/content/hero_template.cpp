@@ -316,12 +316,16 @@ engine::GameObject* BuildHero(const HeroBuild& build) {
     trace->player = player;
     trace->playerMovement = movement;
     trace->playerHorizontal = horizontal;
+    trace->levelCounts = []() -> std::optional<HeroTrace::LevelCounts> {
+        if (!InGameManager::HasInstance()) return std::nullopt;
+        const InGameManager* m = InGameManager::Instance();
+        return HeroTrace::LevelCounts{m->PlayerLevel(), m->EnemyKilled, m->CoinInGame};
+    };
     return root;
 }
 
 const engine::Template& RegisterHeroTemplate() {
-    engine::LayerMask::SetLayerName(kLayerGround, "Ground");
-    engine::LayerMask::SetLayerName(kLayerPlayer, "Player");
+    RegisterLayers();
     // The hero's arrows and the swords' marks that the weapon catalogue names.
     RegisterWeaponTemplates();
     return engine::Templates::Register("Hero", [] { return BuildHero({Options().traceFile, true}); });

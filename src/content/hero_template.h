@@ -2,17 +2,14 @@
 
 #include <string>
 
+#include "content/layers.h"
+
 namespace engine {
 class GameObject;
 class Template;
 }  // namespace engine
 
 namespace game::content {
-
-// Physics layers of the hero and of the level's solid ground. The level's layer table should
-// take these numbers over (or give its own to the hero's boxes).
-inline constexpr int kLayerGround = 8;
-inline constexpr int kLayerPlayer = 9;
 
 // How one hero is built.
 struct HeroBuild {

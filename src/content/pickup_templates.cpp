@@ -266,10 +266,7 @@ void RegisterType(std::string name, const engine::Template& prefab, std::vector<
 }  // namespace
 
 void RegisterPickupTemplates() {
-    engine::LayerMask::SetLayerName(kLayerCoin, "Coin");
-    engine::Physics2D::IgnoreLayerCollision(kLayerCoin, kLayerCoin);
-    engine::Physics2D::IgnoreLayerCollision(kLayerCoin, kLayerPlayer);
-    engine::Physics2D::IgnoreLayerCollision(kLayerCoin, kLayerEnemy);
+    RegisterLayers();
 
     const engine::Template& coin = engine::Templates::Register("Coin", BuildCoin);
     const engine::Template& sparkle = engine::Templates::Register("BigCoinSparkle", BuildBigCoinSparkle);

@@ -1,10 +1,8 @@
 #pragma once
 
-namespace game::content {
+#include "content/layers.h"
 
-// Physics layer of the small coins' bodies: they bounce on the ground and pass through the
-// fighters and one another (their pick-up trigger is on the default layer).
-inline constexpr int kLayerCoin = 11;
+namespace game::content {
 
 // Registers the pickups and world objects as templates and as map object types: the pooled
 // small coin "Coin" (the coin spawner's coin), and "Coin", "BigCoin", "Apple", "Weapon", "Skin",

@@ -59,11 +59,7 @@ engine::GameObject* BuildSwordMark(const char* name) {
 }  // namespace
 
 void RegisterWeaponTemplates() {
-    engine::LayerMask::SetLayerName(kLayerPlayerAttack, "PlayerAttack");
-    for (int layer = 0; layer < 32; ++layer) {
-        engine::Physics2D::SetLayerCollision(kLayerPlayerAttack, layer,
-                                             layer == kLayerGround || layer == kLayerEnemy);
-    }
+    RegisterLayers();
     engine::Templates::Register("WeaponArrow", BuildArrow);
     for (const char* name :
          {"sword_trail_normal", "sword_trail_good", "sword_trail_vip", "sword_trail_legand"})

@@ -1,10 +1,8 @@
 #pragma once
 
-namespace game::content {
+#include "content/layers.h"
 
-// Physics layer of the hero's arrows: they meet only the ground and the enemies, so they fly
-// through the hero, pickups and the level's sensing zones.
-inline constexpr int kLayerPlayerAttack = 14;
+namespace game::content {
 
 // Registers the bow's arrow "WeaponArrow" and the swords' marks "sword_trail_<kind>" that the
 // weapon catalogue names, and the arrow layer with its collision rules.
