@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <string_view>
 
 #include "platform/core/component.h"
 
@@ -28,6 +29,9 @@ class FrameBase : public engine::Component {
     // Plays the hide animation (none when `instant`), then deactivates the frame and runs
     // onCompleted. Overrides call it around their own work.
     virtual void Hide(std::function<void()> onCompleted = nullptr, bool instant = false);
+    // The frame's name as the event log and --open give it: its object's name without the
+    // "(Clone)" a copy of a template gets.
+    std::string_view FrameName() const;
 };
 
 }  // namespace game

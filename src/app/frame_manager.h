@@ -1,6 +1,8 @@
 #pragma once
 
 #include <functional>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "app/frame_base.h"
@@ -30,12 +32,22 @@ class FrameManager final : public Singleton<FrameManager> {
     F* Push(std::function<void(F*)> pushOption = nullptr, std::function<void()> onCompleted = nullptr);
     // The last active frame below the manager, in hierarchy order; null when none.
     FrameBase* GetFrameTop() const;
+    // Push by name: the created frame of that name, else the template of that name (the name
+    // it was registered under); null when neither exists.
+    FrameBase* PushByName(std::string_view name);
+    // The frame of that name is pushed, once, by the next manager of a scene that has it, after
+    // that scene's first frame (above what the scene opens by itself). Empty clears it.
+    static void OpenOnce(std::string name);
 
     void Awake() override;
+    void LateUpdate() override;
 
   private:
     // Builds the template as the last child of the manager's object and registers the frame.
     FrameBase* Create(const engine::Template& prefab);
+    static std::string& PendingOpen();
+
+    bool pendingChecked = false;
 };
 
 template <class F>

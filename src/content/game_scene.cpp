@@ -22,7 +22,6 @@
 #include "platform/render/sprite.h"
 #include "platform/render/sprite_renderer.h"
 #include "player/player.h"
-#include "ui/ingame/touch_controls.h"
 
 namespace game::content {
 
@@ -87,7 +86,8 @@ void BuildGameScene() {
     // Coins, effects, damage texts and fireworks of this level come from these.
     BuildSpawners(nullptr);
 
-    engine::GameObject::Create("TouchControls")->AddComponent<TouchControls>();
+    // The play screen with its on-screen controls, and the popups above it.
+    if (const engine::Template* ui = engine::Templates::Find("GameInterface")) engine::Instantiate(*ui);
 
     auto* scene = engine::GameObject::Create("GameScene")->AddComponent<GameScene>();
     scene->manager = manager;

@@ -187,8 +187,8 @@ Selectable* EventSystem::FirstOf(NavigationScope* scope) const {
     Vec2 bestAt{0, 0};
     for (Selectable* s : all) {
         const Vec2 at = Centre(s);
-        // The top row first (rows within 20 px), then the leftmost.
-        if (!best || at.y < bestAt.y - 20 || (std::abs(at.y - bestAt.y) <= 20 && at.x < bestAt.x)) {
+        // The top row first (rows within 20 px; screen y is up), then the leftmost.
+        if (!best || at.y > bestAt.y + 20 || (std::abs(at.y - bestAt.y) <= 20 && at.x < bestAt.x)) {
             best = s;
             bestAt = at;
         }
@@ -296,8 +296,8 @@ void EventSystem::Navigate() {
     }
     if (!top || !top->modal) return;
     Vec2 move{0, 0};
-    if (Input::GetKeyDown(KeyCode::Up) || pad(GamepadButton::DpadUp)) move = {0, -1};
-    if (Input::GetKeyDown(KeyCode::Down) || pad(GamepadButton::DpadDown)) move = {0, 1};
+    if (Input::GetKeyDown(KeyCode::Up) || pad(GamepadButton::DpadUp)) move = {0, 1};
+    if (Input::GetKeyDown(KeyCode::Down) || pad(GamepadButton::DpadDown)) move = {0, -1};
     if (Input::GetKeyDown(KeyCode::Left) || pad(GamepadButton::DpadLeft)) move = {-1, 0};
     if (Input::GetKeyDown(KeyCode::Right) || pad(GamepadButton::DpadRight)) move = {1, 0};
     if (!(move == Vec2{0, 0})) {

@@ -66,7 +66,7 @@ class EventSystem final : public EngineService {
     // in hierarchy order; null when there is none.
     NavigationScope* TopScope() const;
     // Moves the focus to the nearest interactable widget of the top scope that lies towards
-    // `direction` (screen pixels, y down); with nothing focused, focuses the scope's first.
+    // `direction` (screen pixels, y up); with nothing focused, focuses the scope's first.
     // False when nothing moved.
     bool MoveFocus(Vec2 direction);
     // Presses the focused widget; false when none.

@@ -3,9 +3,12 @@
 #include <cmath>
 #include <vector>
 
+#include "platform/core/game_object.h"
 #include "platform/input/input.h"
 #include "platform/render/render_device.h"
 #include "platform/render/renderer.h"
+#include "platform/ui/image.h"
+#include "platform/ui/rect_transform.h"
 
 namespace game {
 
@@ -73,9 +76,39 @@ int TouchControls::HitControl(engine::Vec2 p) const {
     return best;
 }
 
+int TouchControls::HitScreen(engine::Vec2 screen) const {
+    if (!HasViews()) return HitControl(ToReference(screen));
+    int best = -1;
+    float bestDistance = 0;
+    for (int i = 0; i < kControlCount; ++i) {
+        const engine::Image* view = views[static_cast<size_t>(i)];
+        if (!view) continue;
+        const engine::Rect r = view->rectTransform()->GetWorldRect();
+        const float radius = r.width / 2;
+        const float reach = radius * (1 + (buttonRadius > 0 ? touchMargin / buttonRadius : 0));
+        const float d = engine::Vec2::Distance(screen, r.center());
+        if (d <= reach && (best < 0 || d < bestDistance)) {
+            best = i;
+            bestDistance = d;
+        }
+    }
+    return best;
+}
+
+void TouchControls::ShowViews() const {
+    const engine::Color pressed = engine::Color::FromRGBA8(150, 200, 255);
+    for (int i = 0; i < kControlCount; ++i) {
+        engine::Image* view = views[static_cast<size_t>(i)];
+        if (!view) continue;
+        if (view->gameObject()->activeSelf() != shown) view->gameObject()->SetActive(shown);
+        view->SetTint(held[static_cast<size_t>(i)] ? pressed : engine::Color::White());
+    }
+}
+
 void TouchControls::OnEnable() {
-    overlay =
-        engine::Renderer::AddOverlay(overlayOrder, [this](engine::RenderDevice& device) { Draw(device); });
+    if (!HasViews())
+        overlay = engine::Renderer::AddOverlay(overlayOrder,
+                                               [this](engine::RenderDevice& device) { Draw(device); });
     poll = engine::Input::AddPoll([this] { Poll(); });
 }
 
@@ -93,11 +126,12 @@ void TouchControls::Poll() {
     if (shown) {
         for (const engine::Pointer& p : engine::Input::Pointers()) {
             if (p.releasedThisFrame) continue;
-            const int hit = HitControl(ToReference(p.position));
+            const int hit = HitScreen(p.position);
             if (hit >= 0) now[static_cast<size_t>(hit)] = true;
         }
     }
     Apply(now);
+    if (HasViews()) ShowViews();
 }
 
 void TouchControls::Apply(const std::array<bool, kControlCount>& now) {

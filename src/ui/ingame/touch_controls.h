@@ -8,6 +8,10 @@
 #include "platform/core/math.h"
 #include "platform/render/render_device.h"
 
+namespace engine {
+class Image;
+}
+
 namespace game {
 
 // The on-screen controls: left and right buttons feeding the axis "Horizontal" (and the turn
@@ -31,6 +35,10 @@ class TouchControls final : public engine::Component {
     float touchMargin = 50;
     // Draw order among the overlays (above the heads-up display).
     int overlayOrder = 500;
+    // The controls as images of the play screen's interface (may be null: the controls then
+    // draw themselves as an overlay at `centres`). When set, each image's rectangle on the
+    // screen is the button and the touch area reaches touchMargin / buttonRadius beyond it.
+    std::array<engine::Image*, kControlCount> views{};
 
     // True while a pointer holds the control (after this frame's input step).
     bool IsHeld(Control c) const { return held[Index(c)]; }
@@ -38,6 +46,8 @@ class TouchControls final : public engine::Component {
     bool IsShown() const { return shown; }
     // The control whose touch area holds the reference point, if any (the nearest one).
     int HitControl(engine::Vec2 referencePoint) const;
+    // The same for a screen point, whichever way the controls are drawn.
+    int HitScreen(engine::Vec2 screen) const;
 
     void OnEnable() override;
     void OnDisable() override;
@@ -49,6 +59,8 @@ class TouchControls final : public engine::Component {
     // Writes the virtual input of the controls that changed.
     void Apply(const std::array<bool, kControlCount>& now);
     void Draw(engine::RenderDevice& device) const;
+    bool HasViews() const { return views[0] != nullptr; }
+    void ShowViews() const;
 
     std::array<bool, kControlCount> held{};
     bool shown = true;

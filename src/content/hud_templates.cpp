@@ -1,0 +1,213 @@
+#include "content/hud_templates.h"
+
+#include "app/frame_manager.h"
+#include "app/text_notify.h"
+#include "platform/core/game_object.h"
+#include "platform/core/template.h"
+#include "platform/ui/button.h"
+#include "platform/ui/image.h"
+#include "platform/ui/navigation_scope.h"
+#include "platform/ui/rect_transform.h"
+#include "platform/ui/text.h"
+#include "platform/ui/toggle.h"
+#include "ui/ingame/barpercent_ui.h"
+#include "ui/ingame/button_close.h"
+#include "ui/ingame/conect_frame.h"
+#include "ui/ingame/game_frame.h"
+#include "ui/ingame/life_and_heart.h"
+#include "ui/ingame/setting_frame.h"
+#include "ui/ingame/touch_controls.h"
+#include "ui/ingame/weapon_area.h"
+#include "ui/widgets/ui_kit.h"
+
+namespace game::content {
+
+namespace {
+
+using engine::RectTransform;
+using engine::Vec2;
+using K = UiKit;
+
+// The hero's panel in the top-left corner: heart bar, lives, kills, damage and weapon.
+LifeAndHeart* BuildLifeAndHeart(engine::Transform* frame) {
+    RectTransform* panel = K::At("LifeAndHeart", frame, {0, 1}, {24, -24}, {660, 250});
+    K::AddImage(panel, "ui/panel")->type = engine::Image::Type::Sliced;
+    auto* life = panel->gameObject()->AddComponent<LifeAndHeart>();
+
+    RectTransform* slot = K::At("Weapon", panel, {0, 1}, {24, -24}, {140, 140});
+    K::AddImage(slot, "ui/cell")->type = engine::Image::Type::Sliced;
+    life->icon_Weapon =
+        K::AddImage(K::At("Icon", slot, {0.5f, 0.5f}, {0, 0}, {104, 104}), "items/sword_normal");
+    life->icon_Weapon->preserveAspect = true;
+    life->icon_Weapon->SetEnabled(false);
+
+    engine::Image* fill = K::Bar("Heart", panel, {0, 1}, {184, -30}, {450, 64}, "ui/bar_fill_red");
+    auto* bar = fill->gameObject()->AddComponent<BarpercentUI>();
+    bar->curBar = fill;
+    bar->timeBar = 0.5f;
+    life->barpercent = bar;
+
+    life->txt_NumberLife = K::IconCount("Lives", panel, {0, 1}, {184, -106}, "items/life", "0", 64);
+    life->txt_Damage = K::IconCount("Damage", panel, {0, 1}, {420, -106}, "items/sword_normal", "0", 64);
+    life->txt_EnemyKiller =
+        K::Label("Kills", panel, {0, 0}, {24, 18}, {612, 60}, "0 /0", K::kBodySize, K::kPaleYellow);
+    life->txt_EnemyKiller->alignment = engine::TextAnchor::MiddleLeft;
+    return life;
+}
+
+// The caption label of a button built by the kit.
+engine::Text* CaptionOf(engine::Button* button) {
+    for (const auto& child : button->gameObject()->children())
+        if (child->name() == "Label") return child->GetComponent<engine::Text>();
+    return nullptr;
+}
+
+// The drawer on the left edge, closed by default: a sword box and a bow box to spend.
+void BuildWeaponArea(engine::Transform* frame) {
+    RectTransform* holder = K::Stretch("WeaponArea", frame);
+    auto* area = holder->gameObject()->AddComponent<WeaponArea>();
+    area->positionDisplay = {180, 40};
+    area->speedMove = 1400;
+    area->speedRotation = 900;
+    RectTransform* display = K::At("Display", holder, {0, 0.5f}, {-180, 40}, {340, 420});
+    display->SetPivot({0.5f, 0.5f});
+    K::AddImage(display, "ui/panel")->type = engine::Image::Type::Sliced;
+    area->display = display;
+    area->btn_Sword =
+        K::IconButton("Sword", display, {0.5f, 1}, {0, -24}, {180, 180}, "items/itemsword", "0");
+    area->btn_Bow = K::IconButton("Bow", display, {0.5f, 0}, {0, 24}, {180, 180}, "items/itembow", "0");
+    area->swordView = CaptionOf(area->btn_Sword);
+    area->bowView = CaptionOf(area->btn_Bow);
+    area->btn_Move = K::IconButton("Move", display, {1, 0.5f}, {-10, 0}, {120, 140}, "ui/icon_arrow");
+    RectTransform* moveRect = area->btn_Move->gameObject()->GetComponent<RectTransform>();
+    moveRect->SetPivot({0, 0.5f});
+    area->arrow = moveRect->GetChild(0);
+}
+
+// The on-screen controls as images of the play screen: move left and right at the bottom left,
+// jump, attack and dash at the bottom right.
+TouchControls* BuildTouchControls(engine::Transform* frame) {
+    RectTransform* holder = K::Stretch("TouchControls", frame);
+    auto* controls = holder->gameObject()->AddComponent<TouchControls>();
+    struct Place {
+        Vec2 anchor, position;
+        const char* glyph;
+        const char* icon;
+    };
+    const Place places[TouchControls::kControlCount] = {{{0, 0}, {80, 90}, "<", nullptr},
+                                                        {{0, 0}, {310, 90}, ">", nullptr},
+                                                        {{1, 0}, {-80, 130}, "^", nullptr},
+                                                        {{1, 0}, {-300, 60}, nullptr, "items/sword_normal"},
+                                                        {{1, 0}, {-220, 310}, ">>", nullptr}};
+    const char* names[TouchControls::kControlCount] = {"Left", "Right", "Jump", "Attack", "Dash"};
+    for (int i = 0; i < TouchControls::kControlCount; ++i) {
+        const Place& p = places[i];
+        RectTransform* rt = K::At(names[i], holder, p.anchor, p.position, {180, 180});
+        engine::Image* back = K::AddImage(rt, "ui/cell", engine::Color::FromRGBA8(255, 255, 255, 170));
+        back->type = engine::Image::Type::Sliced;
+        if (p.glyph) K::AddText(K::Stretch("Glyph", rt), p.glyph, K::kTitleSize, K::kWhite);
+        if (p.icon)
+            K::AddImage(K::At("Icon", rt, {0.5f, 0.5f}, {0, 0}, {110, 110}), p.icon)->preserveAspect = true;
+        controls->views[static_cast<size_t>(i)] = back;
+    }
+    return controls;
+}
+
+engine::GameObject* BuildGameFrame() {
+    RectTransform* root = K::FrameRoot("GameFrame", false);
+    auto* frame = root->gameObject()->AddComponent<GameFrame>();
+    frame->touchControls = BuildTouchControls(root);
+    frame->lifeAndHeart = BuildLifeAndHeart(root);
+    BuildWeaponArea(root);
+
+    // Filled by the boss heart bar when a boss area is entered; hidden at each level start.
+    RectTransform* boss = K::At("BossBarHeart", root, {0.5f, 1}, {0, -30}, {820, 110});
+    K::Bar("Bar", boss, {0.5f, 0}, {0, 0}, {820, 64}, "ui/bar_fill_red");
+    K::Label("Name", boss, {0.5f, 1}, {0, 10}, {820, 50}, "BOSS", K::kSmallSize, K::kPaleYellow);
+    frame->bossBarHeart = boss->gameObject();
+    boss->gameObject()->SetActive(false);
+    // The camera's zoom panel goes here, below the settings button.
+    frame->roomSetting = K::At("RoomSetting", root, {1, 1}, {-24, -180}, {140, 300})->gameObject();
+
+    frame->btn_Setting =
+        K::TextButton("Setting", root, {1, 1}, {-24, -24}, {130, 130}, "II", UiKit::Style::Blue);
+    return root->gameObject();
+}
+
+engine::GameObject* BuildSettingFrame() {
+    RectTransform* root = K::FrameRoot("SettingFrame", true);
+    auto* frame = root->gameObject()->AddComponent<SettingFrame>();
+    RectTransform* panel = K::TitledPanel("Panel", root, {0, -10}, {1040, 820}, "PAUSED");
+    frame->toggleMusic = K::Switch("Music", panel, {0, 200}, "MUSIC");
+    frame->toggleSound = K::Switch("Sound", panel, {0, 50}, "SOUND");
+    frame->toggleVibrate = K::Switch("Vibrate", panel, {0, -100}, "VIBRATION");
+    frame->btn_Home =
+        K::TextButton("Home", panel, {0.5f, 0}, {-320, 50}, {280, 150}, "HOME", UiKit::Style::Blue);
+    frame->btn_Replay =
+        K::TextButton("Replay", panel, {0.5f, 0}, {0, 50}, {280, 150}, "RESTART", UiKit::Style::Red);
+    frame->btn_Close = K::TextButton("Resume", panel, {0.5f, 0}, {320, 50}, {280, 150}, "RESUME");
+    engine::Button* close = K::CloseButton(panel);
+    auto* closer = close->gameObject()->AddComponent<ButtonClose>();
+    closer->frame = frame;
+    K::Scope(root)->firstSelected = frame->btn_Close;
+    frame->showAnimation = K::PopIn(root->gameObject(), panel);
+    return root->gameObject();
+}
+
+engine::GameObject* BuildConectFrame() {
+    RectTransform* root = K::FrameRoot("ConectFrame", true);
+    auto* frame = root->gameObject()->AddComponent<ConectFrame>();
+    RectTransform* panel = K::TitledPanel("Panel", root, {0, 0}, {960, 560}, "NO CONNECTION");
+    engine::Text* text = K::Label("Text", panel, {0.5f, 0.5f}, {0, 40}, {820, 200},
+                                  "Check your internet connection and try again.", K::kBodySize);
+    text->wrap = true;
+    engine::Button* ok = K::TextButton("Ok", panel, {0.5f, 0}, {0, 50}, {300, 150}, "OK");
+    ok->gameObject()->AddComponent<ButtonClose>()->frame = frame;
+    K::CloseButton(panel)->gameObject()->AddComponent<ButtonClose>()->frame = frame;
+    K::Scope(root)->onCancel.AddListener([frame] { frame->Hide(); });
+    frame->showAnimation = K::PopIn(root->gameObject(), panel);
+    return root->gameObject();
+}
+
+// The toast label, floating up from the middle of the screen.
+void BuildTextNotify(engine::Transform* parent) {
+    RectTransform* rt = K::Stretch("TextNotify", parent);
+    auto* notify = rt->gameObject()->AddComponent<TextNotify>();
+    notify->txt_Notify = K::Label("Label", rt, {0.5f, 0.5f}, {0, 0}, {1400, 100}, "", 56);
+    notify->hightMore = 220;
+    notify->timeDisapear = 1.5f;
+}
+
+const engine::Template* gameFrameTemplate = nullptr;
+
+engine::GameObject* BuildGameInterface() {
+    RectTransform* canvas = K::Canvas("GameInterface", 0);
+    RectTransform* frames = K::Stretch("FrameManager", canvas);
+    auto* manager = frames->gameObject()->AddComponent<FrameManager>();
+    if (gameFrameTemplate) manager->firstFrame = FrameTemplate::Of<GameFrame>(*gameFrameTemplate);
+    AddHudFrames(*manager);
+    BuildTextNotify(canvas);
+    return canvas->gameObject();
+}
+
+}  // namespace
+
+bool IsGameSceneFrame(std::string_view name) {
+    return name == "GameFrame" || name == "SettingFrame" || name == "WinFrame" || name == "ReviveFrame";
+}
+
+void AddHudFrames(FrameManager& manager) {
+    if (const engine::Template* t = engine::Templates::Find("SettingFrame"))
+        manager.lstFrameCollectes.push_back(FrameTemplate::Of<SettingFrame>(*t));
+    if (const engine::Template* t = engine::Templates::Find("ConectFrame"))
+        manager.lstFrameCollectes.push_back(FrameTemplate::Of<ConectFrame>(*t));
+}
+
+void RegisterHudTemplates() {
+    gameFrameTemplate = &engine::Templates::Register("GameFrame", BuildGameFrame);
+    engine::Templates::Register("SettingFrame", BuildSettingFrame);
+    engine::Templates::Register("ConectFrame", BuildConectFrame);
+    engine::Templates::Register("GameInterface", BuildGameInterface);
+}
+
+}  // namespace game::content
