@@ -1,6 +1,8 @@
 #include "level/in_game_manager.h"
 
+#include <memory>
 #include <string>
+#include <utility>
 
 #include "app/event_log.h"
 #include "app/game_manager.h"
@@ -15,6 +17,7 @@
 #include "level/placed_object.h"
 #include "platform/core/game_object.h"
 #include "platform/core/log.h"
+#include "platform/core/process_state.h"
 #include "platform/core/random.h"
 #include "platform/core/template.h"
 #include "platform/core/time.h"
@@ -37,12 +40,24 @@ PlayerData* Record() {
                : nullptr;
 }
 
+InGameManager::Screens& InstalledScreens() {
+    static InGameManager::Screens screens;
+    return screens;
+}
+
+[[maybe_unused]] const bool kScreensResetWithTheProcess =
+    engine::ProcessState::RegisterReset([] { InstalledScreens() = {}; });
+
 int32_t LivesHeld() {
     PlayerData* record = Record();
     return record ? record->GetItemSaveByItemId(ItemID::LIFE).Amount() : 0;
 }
 
 }  // namespace
+
+void InGameManager::SetScreens(Screens screens) {
+    InstalledScreens() = std::move(screens);
+}
 
 void InGameManager::OnAwake() {
     PlayerDeathRoute::SetDieHandler([this](Player&) { Die(); });
@@ -194,10 +209,11 @@ void InGameManager::DieStun() {
 }
 
 void InGameManager::OpenRevive() {
-    // Until the revive screen exists: a short wait, then a new life as if an advert was watched.
+    reviveStandIn.Kill();
+    if (InstalledScreens().revive && InstalledScreens().revive()) return;
+    // No revive screen in this scene: a short wait, then a new life as if an advert was watched.
     engine::Log::Debug("[InGameManager] Revive screen stand-in: the hero comes back in " +
                        std::to_string(reviveStandInSeconds) + " s");
-    reviveStandIn.Kill();
     reviveStandIn = engine::DelayedCall(reviveStandInSeconds, [this] { ReviveBy("wait"); });
 }
 
@@ -226,13 +242,21 @@ void InGameManager::FinishMap() {
     PlayerData* record = Record();
     if (record) record->GetLevelPass(level);
     LevelAdverts::ShowInterstitial("WinGame");
-    // Until the win screen and its coin flight exist, the level's coins are paid at once.
-    if (record && CoinInGame > 0) {
-        record->AddItem(ItemStack(ItemID::COIN, CoinInGame));
+    // The level's coins are paid once: when their flight to the counter ends or is cut short, or
+    // at once when there is no win screen to fly them on.
+    const int32_t coins = CoinInGame;
+    auto pending = std::make_shared<bool>(true);
+    std::function<void()> pay = [pending, coins, level] {
+        if (!*pending) return;
+        *pending = false;
+        PlayerData* held = Record();
+        if (!held || coins <= 0) return;
+        held->AddItem(ItemStack(ItemID::COIN, coins));
         GameFirebase::LogEvent(GameEvent::Create("coin_earn")
-                                   .Add("value", std::to_string(CoinInGame))
+                                   .Add("value", std::to_string(coins))
                                    .Add("position", std::to_string(level)));
-    }
+    };
+    if (!InstalledScreens().win || !InstalledScreens().win(coins, pay)) pay();
     GameFirebase::LogEvent(GameEvent::Create("level_win").Add("level", level).Add("time", seconds % 60));
     GameFirebase::Reach_Level(level);
     EventLog::Write("level_win", {{"level", level + 1}, {"coins", CoinInGame}, {"seconds", seconds}});

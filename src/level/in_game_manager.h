@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -33,7 +34,7 @@ class InGameManager final : public Singleton<InGameManager> {
     std::vector<std::shared_ptr<engine::AudioClip>> musicInGame;
     // Editing: the map already under the manager is played and never replaced.
     bool Edit = false;
-    // Seconds (game time) before the stand-in of the revive screen revives the hero.
+    // Seconds (game time) before a scene with no revive screen revives the hero by itself.
     float reviveStandInSeconds = 2;
     // When set, this map is played whatever the current level (a map file given to the game).
     const engine::Template* mapPrefab = nullptr;
@@ -44,6 +45,18 @@ class InGameManager final : public Singleton<InGameManager> {
     engine::Vec3 PositionRevive{0, 0, 0};
     // Coins picked up in this level, paid at the win.
     int32_t CoinInGame = 0;
+
+    // The level's end screens, shown by the scene's interface (which lies above the level).
+    struct Screens {
+        // Shows the revive screen; false when there is none.
+        std::function<bool()> revive;
+        // Shows the win screen and flies `coins` to the counter; `pay` pays them and runs once,
+        // at the flight's end or when it is cut short. False when there is no win screen.
+        std::function<bool(int32_t coins, std::function<void()> pay)> win;
+    };
+    // Installs the screens (process-wide, like the templates); empty ones restore paying and
+    // reviving without a screen.
+    static void SetScreens(Screens screens);
 
     Player* GetPlayer() const { return player; }
     // The map being played; null before the first set-up or when the level has no map.
@@ -90,7 +103,7 @@ class InGameManager final : public Singleton<InGameManager> {
     void OnDestroy() override;
 
   private:
-    // The revive screen, or its stand-in until the screen exists.
+    // The revive screen, or a revive after a wait in a scene without one.
     void OpenRevive();
     // A new life at PositionRevive; `by` says what paid for it ("life", "advert", "wait").
     void ReviveBy(const char* by);
