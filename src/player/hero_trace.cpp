@@ -48,6 +48,11 @@ std::string HeroTrace::FrameLine() const {
     line["face"] =
         std::string(EnumName(playerHorizontal ? playerHorizontal->PlayerFace() : DirHorizontal::RIGHT));
     line["dx"] = Rounded(drawn.x);
+    if (const auto counts = levelCounts ? levelCounts() : std::nullopt) {
+        line["level"] = counts->level;
+        line["kills"] = counts->kills;
+        line["coins"] = counts->coins;
+    }
     return line.dump();
 }
 

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <cstdint>
 #include <fstream>
+#include <functional>
+#include <optional>
 #include <string>
 
 #include "platform/core/component.h"
@@ -16,7 +19,8 @@ class PlayerMovement;
 //   {"frame":120,"x":3.25,"y":0.5,"vx":9,"vy":0,"status":"RUN","touch":"GROUND","heart":150,"face":"RIGHT",
 //    "dx":3.1}
 // "x" and "y" are the body on the physics step; "dx" is the x it is drawn at this frame
-// (interpolated between the last two steps).
+// (interpolated between the last two steps). While a level runs, "level" (the players' number,
+// from 1), "kills" and "coins" (picked up in this level) follow.
 // Later keys may be added; these are never renamed.
 class HeroTrace final : public engine::Component {
   public:
@@ -25,6 +29,14 @@ class HeroTrace final : public engine::Component {
     Player* player = nullptr;
     PlayerMovement* playerMovement = nullptr;
     PlayerHorizontal* playerHorizontal = nullptr;
+
+    struct LevelCounts {
+        int32_t level = 0;
+        int32_t kills = 0;
+        int32_t coins = 0;
+    };
+    // The running level's counts, or nothing outside a level; may be empty.
+    std::function<std::optional<LevelCounts>()> levelCounts;
 
     // The line of the current frame (without the newline).
     std::string FrameLine() const;
