@@ -18,11 +18,6 @@ namespace game {
 
 namespace {
 
-Player* HeroOf(const engine::Collider2D* other) {
-    const engine::GameObject* parent = other ? other->gameObject()->parent() : nullptr;
-    return parent ? parent->GetComponent<Player>() : nullptr;
-}
-
 // The analytics event of a rewarded advert asked for here, with the player's level.
 GameEvent RewardedEvent(const char* placement) {
     GameEvent e = GameEvent::Create("rewarded_video").Add("placement", placement);
@@ -43,8 +38,8 @@ void AppleCS::Start() {
 }
 
 void AppleCS::OnTriggerEnter2D(engine::Collider2D* other) {
-    if (!HeroOf(other)) return;
-    heroTouching = HeroOf(other);
+    if (!Player::OnParentOf(other)) return;
+    heroTouching = Player::OnParentOf(other);
     if (noAds) {
         Eat();
         return;

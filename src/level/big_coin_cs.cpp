@@ -19,16 +19,8 @@
 
 namespace game {
 
-namespace {
-// The hero is the Player on the parent of the collider it touches with.
-Player* HeroOf(const engine::Collider2D* other) {
-    const engine::GameObject* parent = other ? other->gameObject()->parent() : nullptr;
-    return parent ? parent->GetComponent<Player>() : nullptr;
-}
-}  // namespace
-
 void BigCoinCS::OnTriggerEnter2D(engine::Collider2D* other) {
-    Player* hero = HeroOf(other);
+    Player* hero = Player::OnParentOf(other);
     if (!hero || !gameObject()->activeSelf()) return;
     if (!DataManager::HasInstance() && !engine::FindObjectOfType<DataManager>()) return;
     const int amount = engine::Random::Range(minCoin, maxCoin);

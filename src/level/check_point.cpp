@@ -12,14 +12,6 @@
 
 namespace game {
 
-namespace {
-// The hero is the Player on the parent of the collider it touches with.
-Player* HeroOf(const engine::Collider2D* other) {
-    const engine::GameObject* parent = other ? other->gameObject()->parent() : nullptr;
-    return parent ? parent->GetComponent<Player>() : nullptr;
-}
-}  // namespace
-
 void CheckPoint::Start() {
     if (fire) fire->SetActive(false);
     if (effect) effect->SetActive(false);
@@ -27,7 +19,7 @@ void CheckPoint::Start() {
 }
 
 void CheckPoint::OnTriggerEnter2D(engine::Collider2D* other) {
-    if (lit || !HeroOf(other)) return;
+    if (lit || !Player::OnParentOf(other)) return;
     lit = true;
     if (fire) fire->SetActive(true);
     if (effect) effect->SetActive(true);

@@ -11,20 +11,13 @@
 
 namespace game {
 
-namespace {
-Player* HeroOf(const engine::Collider2D* other) {
-    const engine::GameObject* parent = other ? other->gameObject()->parent() : nullptr;
-    return parent ? parent->GetComponent<Player>() : nullptr;
-}
-}  // namespace
-
 void ChestCS::Start() {
     open = false;
     if (spine) spine->SetAnim(0, animIdle, true);
 }
 
 void ChestCS::OnTriggerEnter2D(engine::Collider2D* other) {
-    if (open || !HeroOf(other)) return;
+    if (open || !Player::OnParentOf(other)) return;
     open = true;
     if (soundMusic && SoundManager::HasInstance()) SoundManager::Instance()->PlaySound(soundMusic);
     if (par) par->Play();

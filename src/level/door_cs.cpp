@@ -14,13 +14,6 @@
 
 namespace game {
 
-namespace {
-Player* HeroOf(const engine::Collider2D* other) {
-    const engine::GameObject* parent = other ? other->gameObject()->parent() : nullptr;
-    return parent ? parent->GetComponent<Player>() : nullptr;
-}
-}  // namespace
-
 void DoorCS::Start() {
     if (!open) {
         if (col2D) col2D->SetEnabled(false);
@@ -56,7 +49,7 @@ void DoorCS::Open() {
 void DoorCS::OnTriggerEnter2D(engine::Collider2D* other) {
     // One walk-in: entries during it (or after the win) change nothing.
     if (!open || walking) return;
-    Player* hero = HeroOf(other);
+    Player* hero = Player::OnParentOf(other);
     if (!hero || !hero->SetPlayerStatusCheckRank(EnumPlayerStatus::WIN)) return;
     walking = true;
     walker = hero;

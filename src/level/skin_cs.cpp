@@ -13,13 +13,6 @@
 
 namespace game {
 
-namespace {
-Player* HeroOf(const engine::Collider2D* other) {
-    const engine::GameObject* parent = other ? other->gameObject()->parent() : nullptr;
-    return parent ? parent->GetComponent<Player>() : nullptr;
-}
-}  // namespace
-
 void SkinCS::Start() {
     if (!DataManager::HasInstance() && !engine::FindObjectOfType<DataManager>()) return;
     const auto& skins = DataManager::Instance()->LstSkinItemData();
@@ -34,7 +27,7 @@ void SkinCS::Start() {
 }
 
 void SkinCS::OnTriggerEnter2D(engine::Collider2D* other) {
-    Player* hero = HeroOf(other);
+    Player* hero = Player::OnParentOf(other);
     if (!hero || !gameObject()->activeSelf()) return;
     hero->SetSkin(skinRandom);
     EventLog::Write("pickup", {{"kind", "Skin"}});

@@ -10,11 +10,6 @@
 namespace game {
 
 namespace {
-// The hero is the Player on the parent of the collider it touches with.
-Player* HeroOf(const engine::Collider2D* other) {
-    const engine::GameObject* parent = other ? other->gameObject()->parent() : nullptr;
-    return parent ? parent->GetComponent<Player>() : nullptr;
-}
 // A fifth of the full heart, rounded half to even.
 constexpr float kShareOfHeart = 0.2f;
 }  // namespace
@@ -51,7 +46,7 @@ void SpikeCS::OnCollisionEnter2D(const engine::Collision2D& collision) {
 }
 
 void SpikeCS::Hit(engine::Collider2D* other) {
-    Player* hero = HeroOf(other);
+    Player* hero = Player::OnParentOf(other);
     if (!hero) return;
     dame = engine::math::RoundToInt(kShareOfHeart * static_cast<float>(hero->OriginHeart()));
     hero->GetDameStun(dame, nullptr, false);

@@ -19,11 +19,6 @@ namespace game {
 
 namespace {
 
-Player* HeroOf(const engine::Collider2D* other) {
-    const engine::GameObject* parent = other ? other->gameObject()->parent() : nullptr;
-    return parent ? parent->GetComponent<Player>() : nullptr;
-}
-
 DataManager* Data() {
     return DataManager::HasInstance() || engine::FindObjectOfType<DataManager>() ? DataManager::Instance()
                                                                                  : nullptr;
@@ -51,7 +46,7 @@ void WeaponCS::ShowWeapon(bool show) {
 }
 
 void WeaponCS::OnTriggerEnter2D(engine::Collider2D* other) {
-    Player* hero = HeroOf(other);
+    Player* hero = Player::OnParentOf(other);
     if (!hero) return;
     heroTouching = hero;
     if (noAds) {

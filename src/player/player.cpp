@@ -12,6 +12,7 @@
 #include "framework/pool_extension.h"
 #include "platform/audio/sound_library.h"
 #include "platform/core/log.h"
+#include "platform/physics/collider2d.h"
 #include "platform/physics/rigidbody2d.h"
 #include "platform/render/particle_system.h"
 #include "platform/tween/tween.h"
@@ -203,6 +204,11 @@ void Player::PlaySound(const Clip& clip) {
 
 void Player::PlayEffect(engine::ParticleSystem* effect) {
     if (effect) effect->Play();
+}
+
+Player* Player::OnParentOf(const engine::Collider2D* collider) {
+    const engine::GameObject* parent = collider ? collider->gameObject()->parent() : nullptr;
+    return parent ? parent->GetComponent<Player>() : nullptr;
 }
 
 }  // namespace game

@@ -13,6 +13,7 @@
 
 namespace engine {
 class AudioClip;
+class Collider2D;
 class ParticleSystem;
 class Rigidbody2D;
 class Template;
@@ -87,6 +88,10 @@ class Player final : public CharacterBase {
 
     void Awake() override;
     void OnDisable() override;
+
+    // The hero as colliders find it: the Player on the parent of the collider that touched
+    // (the hero's collider lives on its child "Body"). Null for anything else.
+    static Player* OnParentOf(const engine::Collider2D* collider);
 
   private:
     // Every path of a status change: the table entry, the resets it implies, the animation.
