@@ -94,14 +94,17 @@ TEST_F(PointerRouting, DisabledButtonsIgnoreClicksButStillBlock) {
     EXPECT_EQ(clicks, 0);
     group->interactable = true;
 
-    // Pressed tint while held, normal after.
+    // Pressed tint while held, hovered while the cursor stays, normal once it leaves.
     Input::QueuePointerDown(-1, {200, 200});
     Frame();
     EXPECT_EQ(img->tint(), b->colors.pressedColor);
     Input::QueuePointerUp(-1, {200, 200});
     Frame();
-    EXPECT_EQ(img->tint(), b->colors.normalColor);
+    EXPECT_EQ(img->tint(), b->colors.highlightedColor);
     EXPECT_EQ(clicks, 1);
+    Input::QueuePointerMove(-1, {1000, 1000});
+    Frame();
+    EXPECT_EQ(img->tint(), b->colors.normalColor);
 
     // A listener removed by id no longer hears clicks.
     int other = 0;
