@@ -13,6 +13,7 @@
 #include "app/application_notices.h"
 #include "app/command_line.h"
 #include "app/event_log.h"
+#include "autoplay/auto_player.h"
 #include "content/ads_content.h"
 #include "content/content.h"
 #include "content/input_bindings.h"
@@ -96,6 +97,10 @@ class RunWatch {
                 record_ += prefix + "keyup " + std::string(engine::KeyName(key)) + "\n";
         }
         if (script_) script_->AppendVirtualActions(frame, record_);
+        // The built-in player's controls, fed after this frame for the next one.
+        if (engine::Engine::Exists())
+            if (auto* autoplay = engine::Engine::Current().FindService<game::AutoPlayer>())
+                autoplay->TakeRecord(record_);
     }
 
     // Every change of a saved holding, as the amount added (negative: removed) and the new total.
@@ -153,10 +158,16 @@ int ScreenshotFrame(const game::CommandLine& cl) {
     return cl.screenshotFrame >= 0 ? cl.screenshotFrame : cl.frames - 1;
 }
 
+// --autoplay: the built-in player works the controls from the end of each frame.
+void InstallAutoPlayer(const game::CommandLine& cl, engine::Engine& engine) {
+    if (cl.autoplay) engine.GetService<game::AutoPlayer>().SetRecording(!cl.recordFile.empty());
+}
+
 // Runs frames of exactly 1/60 s until the frame limit, a scripted quit or a signal.
 int RunHeadless(const game::CommandLine& cl, const engine::InputScript* script) {
     engine::Engine engine;
     engine.GetService<engine::InputPump>().SetScript(script);
+    InstallAutoPlayer(cl, engine);
     engine::SoundLibrary::Main().LoadAll(engine::Assets::Root());
     game::content::InstallShellServices();
     game::content::InstallAdServices(gSeed);
@@ -191,6 +202,7 @@ int RunHeadless(const game::CommandLine& cl, const engine::InputScript* script) 
 int RunWindowed(const game::CommandLine& cl, const engine::InputScript* script) {
     engine::Engine engine;
     engine.GetService<engine::InputPump>().SetScript(script);
+    InstallAutoPlayer(cl, engine);
     engine::sdl::WindowOptions options;
     options.fullscreen = cl.fullscreen;
     const int shotFrame = ScreenshotFrame(cl);
@@ -312,7 +324,6 @@ int main(int argc, char** argv) {
 
     // Options of parts of the game still to come: accepted now so that scripts keep working, and
     // said plainly until they act.
-    if (cl.autoplay) engine::Log::Warning("--autoplay: the built-in player is not in the game yet");
     if (!cl.mapFile.empty()) engine::Log::Warning("--map: playing a map file is not in the game yet");
     if (!cl.openFrame.empty())
         engine::Log::Warning("--open: opening a screen by name is not in the game yet");

@@ -1,0 +1,181 @@
+#include "autoplay/auto_player.h"
+
+#include <cmath>
+#include <string_view>
+
+#include "data/weapon_data.h"
+#include "enemies/enemy_base.h"
+#include "enemies/enemy_status.h"
+#include "level/in_game_manager.h"
+#include "level/level_map.h"
+#include "level/placed_object.h"
+#include "platform/core/game_object.h"
+#include "platform/core/time.h"
+#include "platform/core/transform.h"
+#include "platform/physics/collider2d.h"
+#include "platform/physics/layer_mask.h"
+#include "platform/physics/rigidbody2d.h"
+#include "player/enum_jump_type.h"
+#include "player/enum_player_status.h"
+#include "player/player.h"
+#include "player/player_horizontal.h"
+#include "player/player_movement.h"
+#include "player/player_vertical.h"
+
+namespace game {
+
+namespace {
+
+constexpr std::string_view kHazards[] = {"Spike",     "SpikeDie",   "Lava",   "Laser",
+                                         "SwordDown", "MovingMace", "FireRay"};
+
+engine::Vec2 Where(const engine::GameObject& go) {
+    const engine::Vec3 p = go.transform()->position();
+    return {p.x, p.y};
+}
+
+bool Alive(const engine::GameObject& go) {
+    const EnemyBase* enemy = go.GetComponent<EnemyBase>();
+    return go.activeInHierarchy() && enemy && enemy->CurStatus() != EnemyStatus::DIE && enemy->curHeart > 0;
+}
+
+}  // namespace
+
+void AutoPlayer::OnEndFrame() {
+    const int frame = engine::Time::frameCount();
+    feed_.Begin(frame + 1);
+    InGameManager* manager = InGameManager::HasInstance() ? InGameManager::Instance() : nullptr;
+    Player* hero = manager ? manager->GetPlayer() : nullptr;
+    const EnumPlayerStatus status = hero ? hero->CurStatus().TypeStatus : EnumPlayerStatus::NONE;
+    const bool outOfPlay = !hero || status == EnumPlayerStatus::DIE || status == EnumPlayerStatus::WIN;
+    if (screens_.Update(frame, outOfPlay, feed_) || outOfPlay) {
+        feed_.SetAxis("Horizontal", 0);
+        pilot_.Reset();
+        return;
+    }
+    LevelMap* map = manager->GetLevelMap();
+    if (!map) return;
+    if (surveyed_.Get() != map) Survey(*map);
+    Steer(frame);
+}
+
+void AutoPlayer::Survey(LevelMap& map) {
+    surveyed_ = &map;
+    pilot_.Reset();
+    grid_.Build(map.bounds, engine::LayerMask::GetMask({"Ground"}));
+    things_.clear();
+    for (PlacedObject* placed : engine::FindObjectsOfType<PlacedObject>()) {
+        Thing t;
+        t.object = placed->gameObject();
+        const std::string_view type = placed->type;
+        if (placed->counted || placed->gameObject()->GetComponent<EnemyBase>()) {
+            t.kind = Kind::Enemy;
+        } else if (type == "Coin" || type == "BigCoin") {
+            t.kind = Kind::Pickup;
+        } else if (type == "Apple") {
+            t.kind = Kind::Apple;
+        } else if (type == "Weapon") {
+            t.kind = Kind::Weapon;
+        } else if (type == "Door") {
+            t.kind = Kind::Door;
+        } else {
+            for (std::string_view h : kHazards)
+                if (type == h) t.kind = Kind::Hazard;
+        }
+        if (t.kind == Kind::Hazard) {
+            // Where it can hurt: every collider it has, as placed.
+            for (const engine::Collider2D* c :
+                 placed->gameObject()->GetComponentsInChildren<engine::Collider2D>())
+                grid_.MarkHazard(c->bounds());
+        }
+        if (t.kind != Kind::Other && t.kind != Kind::Hazard) things_.push_back(t);
+    }
+}
+
+void AutoPlayer::Steer(int frame) {
+    InGameManager* manager = InGameManager::Instance();
+    Player* hero = manager->GetPlayer();
+    const PlayerMovement* movement = hero->gameObject()->GetComponent<PlayerMovement>();
+    const PlayerHorizontal* horizontal = hero->playerHorizontal;
+    const PlayerVertical* vertical = hero->playerVertical;
+
+    HeroView view;
+    view.position = Where(*hero->gameObject());
+    if (const engine::Rigidbody2D* body = hero->RG2D()) view.velocity = body->velocity();
+    if (movement) {
+        view.grounded = movement->PlayerTourch() == PlayerTourch::GROUND;
+        view.onWall = movement->PlayerTourch() == PlayerTourch::WALL;
+    }
+    view.face = horizontal && horizontal->PlayerFace() == DirHorizontal::LEFT ? -1 : 1;
+    view.airJumpLeft = !vertical || vertical->JumpInfo().TypeJump != EnumJumpType::JUMP_II;
+    view.bow = hero->Weapon && hero->Weapon->GetTypeWeapon() == TypeWeapon::LONG;
+    view.heartShare = hero->OriginHeart() > 0
+                          ? static_cast<float>(hero->curHeart) / static_cast<float>(hero->OriginHeart())
+                          : 1.f;
+
+    // The nearest live enemy (counted on the level's own reckoning: ahead or behind alike).
+    FoeView foe;
+    const FoeView* nearest = nullptr;
+    float best = 1e9f;
+    const engine::GameObject* door = nullptr;
+    Thing* pickup = nullptr;
+    float bestPickup = 1e9f;
+    for (Thing& t : things_) {
+        engine::GameObject* go = t.object.Get();
+        if (!go) continue;
+        const engine::Vec2 at = Where(*go);
+        const float dx = at.x - view.position.x, dy = at.y - view.position.y;
+        switch (t.kind) {
+            case Kind::Enemy:
+                if (Alive(*go) && std::fabs(dx) + 2 * std::fabs(dy) < best) {
+                    best = std::fabs(dx) + 2 * std::fabs(dy);
+                    foe.position = at;
+                    foe.attacking = go->GetComponent<EnemyBase>()->CurStatus() == EnemyStatus::ATTACK;
+                    nearest = &foe;
+                }
+                break;
+            case Kind::Door:
+                door = go;
+                break;
+            case Kind::Pickup:
+            case Kind::Apple:
+            case Kind::Weapon: {
+                if (!go->activeInHierarchy()) break;
+                if (t.kind == Kind::Apple && view.heartShare >= 0.95f) break;
+                if (t.kind == Kind::Weapon && hero->Weapon) break;
+                if (t.chasedFrames > static_cast<int>(pickupPatience * 60)) break;
+                if (std::fabs(dx) > pickupDetour || dy < -1.5f || dy > 5.f) break;
+                const float d = std::fabs(dx) + std::fabs(dy);
+                if (d < bestPickup) {
+                    bestPickup = d;
+                    pickup = &t;
+                }
+                break;
+            }
+            default:
+                break;
+        }
+    }
+
+    // Goal: a pickup close by, else the nearest enemy, else the door.
+    engine::Vec2 goal = view.position;
+    const bool foeClose = nearest && std::fabs(nearest->position.x - view.position.x) < 3.f;
+    if (pickup && !foeClose) {
+        goal = Where(*pickup->object.Get());
+        ++pickup->chasedFrames;
+    } else if (nearest) {
+        goal = nearest->position;
+    } else if (door) {
+        goal = Where(*door);
+    } else {
+        goal.x = grid_.CellCentreX(grid_.Width() - 1);
+    }
+
+    const PilotCommand c = pilot_.Decide(grid_, view, goal, nearest, frame);
+    feed_.SetAxis("Horizontal", c.axis);
+    if (c.jump) feed_.Press("Jump");
+    if (c.dash) feed_.Press("Dash");
+    if (c.attack) feed_.Press("Attack");
+}
+
+}  // namespace game
