@@ -16,7 +16,7 @@ namespace game {
 // at the physics rate against the solid tiles, the one-way platforms and the tracks of moving
 // platforms, and where each plan comes to rest becomes an edge of the graph. Places are tracked
 // with the kind of the last jump, since walking off a ledge after a second jump leaves no air
-// jump. Lava and death spikes end a flight; leaving the map's bottom does too.
+// jump. Lava and death spikes end a flight; leaving the map does too.
 //
 // World units as LevelMapData: one tile per unit, y up, the hero's start at the origin.
 class LevelReach final {
@@ -69,14 +69,23 @@ class LevelReach final {
     struct Edge {
         int from = 0, to = 0;
         int steps = 0;
-        std::vector<Action> actions;  // in step order; the axis is 0 until an Axis action
+        std::vector<Action> actions;       // in step order; the axis is 0 until an Axis action
+        int pathBegin = 0, pathCount = 0;  // into the shared path of EdgePath
     };
 
     // Builds the graph of every place reachable from the hero's start.
-    explicit LevelReach(const LevelMapData& map, Moves moves = {});
+    // `map` must outlive this graph.
+    explicit LevelReach(const LevelMapData& map);
+    LevelReach(const LevelMapData& map, Moves moves);
+    // Also with `walls` (world rectangles, such as an arena's gates) standing as solid ground,
+    // and the search starting from the feet at `start` instead of the hero's start.
+    LevelReach(const LevelMapData& map, Moves moves, const std::vector<engine::Rect>& walls,
+               engine::Vec2 start);
 
     const std::vector<Node>& Nodes() const { return nodes; }
     const std::vector<Edge>& Edges() const { return edges; }
+    // The feet's world position after each physics step of an edge.
+    std::span<const engine::Vec2> EdgePath(int edge) const;
     // Indices into Edges() of the edges leaving `node`.
     std::span<const int> EdgesFrom(int node) const;
     // The node of the hero's start (always 0), or -1 when the start is not a place to stand.
@@ -100,28 +109,37 @@ class LevelReach final {
     void CellOf(engine::Vec2 world, int& x, int& y) const;
 
   private:
-    struct Hero;
     struct Flight;
+    struct Result;
 
+    void Setup(const std::vector<engine::Rect>& walls);
     void Search();
     void Expand(int node);
-    void Fly(int node, const std::vector<Action>& plan, int maxSteps);
+    void FlyPlans(const Node& from, bool stateless, std::vector<Result>& results);
+    bool Fly(const Node& from, const std::vector<Action>& plan, int flags, Result& result);
     int AddNode(const Node& node);
-    void Mark(const engine::Rect& body);
-    bool Blocked(float x0, float y0, float x1, float y1) const;
-    bool Deadly(const engine::Rect& body) const;
-    bool Floor(int x, int y) const;  // a surface to stand on at the bottom of cell (x, y)
+    int Key(const Node& node) const;
+    void AddEdge(int from, int to, int steps, const std::vector<Action>& actions, int pathBegin,
+                 int pathCount);
+    void MarkBody(float x, float y);
+    bool SolidLocal(int x, int y) const;  // out of the map: open (a flight that leaves it is lost)
+    int LedgeAt(int x, int b) const;  // one-way surface at the bottom of row b: 0 none, 1 plank, 2+ platform
+    bool FloorAt(int x, int b) const { return SolidLocal(x, b - 1) || LedgeAt(x, b) != 0; }
 
     const LevelMapData& map;
     Moves moves;
-    std::vector<uint8_t> oneWayTop;    // 1: the top of a one-way column (only it carries a collider)
-    std::vector<int> platformFloor;    // moving platform id running along the bottom of the cell
-    std::vector<engine::Rect> deadly;  // lava and death spikes, world units
+    std::vector<uint8_t> solid;  // the map's solid tiles with the walls added
+    engine::Vec2 start{0, 0};
+    std::vector<int> ledge;            // (width) x (height + 1): one-way surfaces at row bottoms
+    std::vector<int> platformIds;      // ledge value 2 + i is the moving platform of id platformIds[i]
+    std::vector<engine::Rect> deadly;  // lava and death spikes, local cell units
     std::vector<uint8_t> touched;      // half-tile grid of what a flight's body covered
     std::vector<Node> nodes;
     std::vector<Edge> edges;
+    std::vector<engine::Vec2> paths;
     std::vector<std::vector<int>> out;  // edges leaving each node
-    std::vector<int> nodeIndex;         // per (cell, kind, side, jump) key, -1 when absent
+    std::vector<int> nodeIndex;         // per place and jump kind, -1 when absent
+    std::vector<std::vector<Action>> plans;
 };
 
 }  // namespace game
