@@ -4,6 +4,8 @@
 #include "enemies/detech_player.h"
 #include "enemies/enemy_anim.h"
 #include "enemies/enemy_base.h"
+#include "level/in_game_manager.h"
+#include "platform/core/game_object.h"
 #include "platform/core/log.h"
 #include "platform/physics/physics2d.h"
 #include "platform/physics/rigidbody2d.h"
@@ -22,6 +24,12 @@ void EnemyAttack::Awake() {
     listened = anim;
     eventListener = anim->state().AddEventListener(
         [this](engine::TrackEntry& entry, const engine::Event& e) { EventDamege(&entry, e); });
+}
+
+Player* EnemyAttack::Hero() {
+    if (InGameManager* manager = InGameManager::Instance())
+        if (Player* player = manager->GetPlayer()) return player;
+    return engine::FindObjectOfType<Player>();
 }
 
 void EnemyAttack::OnDestroy() {

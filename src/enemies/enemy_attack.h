@@ -20,6 +20,7 @@ namespace game {
 class EnemyAnim;
 class EnemyBase;
 class OverlapCircleAll;
+class Player;
 
 // An enemy's melee attack: plays an attack animation, lands the hit on the animation's hit
 // event against the hero inside the attack circle, and cools down before the next one.
@@ -48,6 +49,8 @@ class EnemyAttack : public engine::Component {
     void OnDestroy() override;
 
   protected:
+    // The hero of the level (the level manager's, else the first in the scene); may be null.
+    static Player* Hero();
     // Handler of the skeleton's animation events.
     virtual void EventDamege(engine::TrackEntry* trackEntry, const engine::Event& e);
 

@@ -118,11 +118,7 @@ void EnemyBase::GetDame(int32_t dame, engine::Object* objMakeDame) {
     if (rg2D) rg2D->AddForce({a, 0}, engine::ForceMode2D::Impulse);
     curHeart -= dame;
 
-    const engine::Vec3 p = transform()->position();
-    if (SpawnerTextDame* texts = SpawnerTextDame::Instance())
-        texts->Spawner(
-            {p.x + engine::Random::Range(-0.5f, 0.5f), p.y + engine::Random::Range(-0.5f, 0.5f), p.z},
-            std::to_string(dame), TextDameInGame::TypeTextShow::UP);
+    ShowDameText(dame);
 
     if (curHeart <= 0) {
         Die(objMakeDame);
@@ -133,14 +129,24 @@ void EnemyBase::GetDame(int32_t dame, engine::Object* objMakeDame) {
     if (rg2D) rg2D->SetVelocity({0, 0});
     if (enemyAnim) enemyAnim->SetAnimGetDame([this] { SetStatus(EnemyStatus::IDLE); });
     if (enemyBar) enemyBar->UpdateHeart(PercentHeart());
+    Bleed(objMakeDame);
+}
 
+void EnemyBase::ShowDameText(int32_t dame) {
+    const engine::Vec3 p = transform()->position();
+    if (SpawnerTextDame* texts = SpawnerTextDame::Instance())
+        texts->Spawner(
+            {p.x + engine::Random::Range(-0.5f, 0.5f), p.y + engine::Random::Range(-0.5f, 0.5f), p.z},
+            std::to_string(dame), TextDameInGame::TypeTextShow::UP);
+}
+
+void EnemyBase::Bleed(engine::Object* objMakeDame) {
     engine::Vec3 from;
-    if (particleBlood && col2D && PositionOf(objMakeDame, from)) {
-        if (const auto point = col2D->ClosestPoint(from.xy())) {
-            particleBlood->transform()->SetPosition({point->x, point->y, 0});
-            particleBlood->Play();
-            if (auto* source = particleBlood->GetComponent<engine::AudioSource>()) source->Play();
-        }
+    if (!particleBlood || !col2D || !PositionOf(objMakeDame, from)) return;
+    if (const auto point = col2D->ClosestPoint(from.xy())) {
+        particleBlood->transform()->SetPosition({point->x, point->y, 0});
+        particleBlood->Play();
+        if (auto* source = particleBlood->GetComponent<engine::AudioSource>()) source->Play();
     }
 }
 
@@ -164,6 +170,14 @@ void EnemyBase::Die(engine::Object* objMakeDame) {
     if (SpawnerCoin* coins = SpawnerCoin::Instance()) coins->Spawner(p, engine::Random::Range(1, 3));
     if (InGameManager* manager = InGameManager::Instance()) manager->AddEnemyDie(this);
     if (SoundManager::HasInstance()) SoundManager::Instance()->PlayDeadSound();
+}
+
+engine::Transform* EnemyBase::MapParent() const {
+    if (engine::GameObject* parent = gameObject()->parent())
+        if (LevelMap* map = parent->GetComponentInParent<LevelMap>()) return map->transform();
+    if (InGameManager* manager = InGameManager::Instance())
+        if (LevelMap* map = manager->GetLevelMap()) return map->transform();
+    return nullptr;
 }
 
 void EnemyBase::Flip() {

@@ -56,6 +56,9 @@ class EnemyBase : public CharacterBase {
     void Awake() override;
     // Takes `dame` from `objMakeDame` (may be null): stagger, or death at no heart left.
     void GetDame(int32_t dame, engine::Object* objMakeDame) override;
+    // Where the enemy's short-lived objects go: the level map it stands in, else the level
+    // manager's current map; null outside any.
+    engine::Transform* MapParent() const;
     // Turns around; ignored once dead.
     void Flip();
     // Faces `dir` (NONE: nothing); ignored once dead.
@@ -75,6 +78,10 @@ class EnemyBase : public CharacterBase {
     static bool SeesPlayer(BeamRayCast* sensor);
     // World position of a GameObject or a component's object; false for anything else or null.
     static bool PositionOf(const engine::Object* obj, engine::Vec3& position);
+    // The floating damage text of a hit of `dame`, near the enemy.
+    void ShowDameText(int32_t dame);
+    // Blood at the body's point nearest `objMakeDame`, with its sound; nothing without one.
+    void Bleed(engine::Object* objMakeDame);
 
     EnemyStatus curStatus = EnemyStatus::NONE;
     EnemyStatus afterUpdateStatus = EnemyStatus::NONE;
