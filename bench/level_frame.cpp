@@ -1,0 +1,76 @@
+// Cost of one game frame of level 3 with every monster awake: logic, physics and drawing on the
+// offscreen device, as the headless game runs it.
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "content/ads_content.h"
+#include "content/content.h"
+#include "content/game_scene.h"
+#include "content/run_options.h"
+#include "enemies/enemy_base.h"
+#include "platform/audio/sound_library.h"
+#include "platform/core/assets.h"
+#include "platform/core/engine.h"
+#include "platform/core/game_object.h"
+#include "platform/core/scene_manager.h"
+#include "platform/physics/rigidbody2d.h"
+#include "platform/render/renderer.h"
+#include "platform/render/sprite_library.h"
+#include "platform/sdl/offscreen_device.h"
+#include "platform/storage/storage.h"
+
+namespace {
+
+constexpr int64_t kFrameMicros = 16667;
+
+void BM_Level3Frame(benchmark::State& state) {
+    const std::filesystem::path data = std::filesystem::temp_directory_path() / "blockblade_bench_level";
+    std::filesystem::create_directories(data);
+    engine::Storage::SetDataFolder(data.string());
+    game::content::RunOptions& options = game::content::Options();
+    options.level = 2;
+    options.ads = "nofill";
+    options.mapFile = engine::Assets::Root() + "/Maps/level_03.tmj";
+
+    engine::Engine e;
+    engine::SoundLibrary::Main().LoadAll(engine::Assets::Root());
+    game::content::RegisterContent();
+    game::content::InstallAdServices(1);
+    auto device = engine::CreateOffscreenDevice(1920, 1080);
+    if (!device) {
+        state.SkipWithError("no offscreen device");
+        return;
+    }
+    engine::RenderDevice::SetCurrent(device.get());
+    engine::SpriteLibrary::Prepare(*device);
+    if (!engine::SceneManager::LoadSceneNow(game::content::GameScene::kSceneName)) {
+        state.SkipWithError("the game scene did not load");
+        return;
+    }
+    // A second of play lets the map build, the monsters land and their patrols start.
+    for (int i = 0; i < 60; ++i)
+        e.Step(kFrameMicros);
+    std::vector<engine::Rigidbody2D*> bodies;
+    for (game::EnemyBase* enemy : engine::FindObjectsOfType<game::EnemyBase>())
+        if (enemy->Rg2D()) bodies.push_back(enemy->Rg2D());
+    if (bodies.empty()) {
+        state.SkipWithError("level 3 has no monsters");
+        return;
+    }
+    engine::Renderer::RenderFrame(*device);  // fills the atlas and the text cache
+    for (auto _ : state) {
+        for (engine::Rigidbody2D* body : bodies)
+            body->WakeUp();
+        e.Step(kFrameMicros);
+        engine::Renderer::RenderFrame(*device);
+        device->Present();
+    }
+    state.counters["monsters"] = static_cast<double>(bodies.size());
+    engine::RenderDevice::SetCurrent(nullptr);
+}
+BENCHMARK(BM_Level3Frame)->Unit(benchmark::kMillisecond);
+
+}  // namespace
