@@ -1,18 +1,26 @@
 #include "content/game_scene.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "app/game_manager.h"
 #include "app/sound_manager.h"
+#include "content/boss_templates.h"
 #include "content/level_templates.h"
 #include "content/run_options.h"
 #include "content/spawner_templates.h"
 #include "data/data_manager.h"
+#include "enemies/bosses/trigger_boss.h"
 #include "framework/event_dispatcher.h"
 #include "framework/event_key.h"
 #include "level/in_game_manager.h"
 #include "level/level_map.h"
+#include "level/procamera_controller.h"
 #include "platform/audio/sound_library.h"
+#include "platform/camera/camera_controller.h"
+#include "platform/camera/camera_numeric_boundaries.h"
+#include "platform/camera/camera_rooms.h"
+#include "platform/camera/camera_shake.h"
 #include "platform/core/assets.h"
 #include "platform/core/game_object.h"
 #include "platform/core/scene_manager.h"
@@ -27,7 +35,9 @@ namespace game::content {
 
 namespace {
 
-constexpr float kOrthographicSize = 6;
+// Orthographic sizes at the closest and the widest zoom setting, units.
+constexpr float kMinSize = 5;
+constexpr float kMaxSize = 7;
 
 // A run started straight in "Game" (--level, --map) has no launch: the game manager and its
 // managers are built here at once, so the first frame already has the save and the maps.
@@ -42,18 +52,52 @@ void BuildLaunchManagers() {
     gm->managers.clear();
 }
 
-void AddBackdrop(engine::Transform* cameraTransform) {
+// The backdrop scrolls behind the level at a fraction of the view's speed (parallax), tiled so
+// it never ends; it fills the widest zoom.
+ProcameraController::ParallaxLayer AddBackdrop(engine::Transform* cameraTransform, float tallestView) {
     engine::GameObject* backdrop = engine::GameObject::Create("Backdrop", cameraTransform);
     auto* sky = backdrop->AddComponent<engine::SpriteRenderer>();
     sky->SetSprite("backgrounds/meadow");
     sky->sortingLayer = -1;
-    if (!sky->sprite) return;
+    if (!sky->sprite) return {};
     const float tall = static_cast<float>(sky->sprite->height) / sky->sprite->pixelsPerUnit;
-    const float scale = 2 * kOrthographicSize / tall;
+    const float wide = static_cast<float>(sky->sprite->width) / sky->sprite->pixelsPerUnit;
+    const float scale = 2 * tallestView / tall;
     backdrop->transform()->SetLocalPosition({0, 0, 10});
     backdrop->transform()->SetLocalScale({scale, scale, 1});
     sky->drawMode = engine::SpriteDrawMode::Tiled;
-    sky->size = {6 * kOrthographicSize / scale, tall};
+    // Wide enough for a 21:9 view plus one repeat of slack on each side.
+    sky->size = {std::ceil(6 * tallestView / scale / wide) * wide + 2 * wide, tall};
+    return {backdrop->transform(), 0.85f, wide * scale};
+}
+
+// The level camera: the engine's controller with its rooms, boundaries and shake, driven by the
+// game's ProcameraController through a follow point.
+engine::GameObject* BuildLevelCamera() {
+    engine::GameObject* cameraObject = engine::GameObject::Create("Main Camera");
+    cameraObject->SetTag("MainCamera");
+    auto* camera = cameraObject->AddComponent<engine::Camera>();
+    camera->SetOrthographicSize(kMaxSize);
+    camera->backgroundColor = engine::Color::FromRGBA8(120, 180, 230);
+    auto* follow = cameraObject->AddComponent<engine::CameraController>();
+    follow->followSmoothness = 0.12f;
+    auto* bounds = cameraObject->AddComponent<engine::CameraNumericBoundaries>();
+    auto* rooms = cameraObject->AddComponent<engine::CameraRooms>();
+    rooms->SetEnabled(false);
+    auto* shake = cameraObject->AddComponent<engine::CameraShake>();
+    shake->shakePresets.push_back({"BossDie", {0.5f, 0.4f}, 0.6f, 14});
+    auto* controller = cameraObject->AddComponent<ProcameraController>();
+    controller->proCamera = follow;
+    controller->camRoom = rooms;
+    controller->camShake = shake;
+    controller->camBounds = bounds;
+    controller->camera = camera;
+    controller->minSize = kMinSize;
+    controller->maxSize = kMaxSize;
+    controller->focus = engine::GameObject::Create("CameraFocus")->transform();
+    // The arena's size is the tallest view the backdrop must fill.
+    controller->parallax.push_back(AddBackdrop(cameraObject->transform(), TriggerBoss::kArenaSize));
+    return cameraObject;
 }
 
 void BuildGameScene() {
@@ -67,12 +111,7 @@ void BuildGameScene() {
     }
     commandLineLevelUsed = true;
 
-    engine::GameObject* cameraObject = engine::GameObject::Create("Main Camera");
-    cameraObject->SetTag("MainCamera");
-    auto* camera = cameraObject->AddComponent<engine::Camera>();
-    camera->SetOrthographicSize(kOrthographicSize);
-    camera->backgroundColor = engine::Color::FromRGBA8(120, 180, 230);
-    AddBackdrop(cameraObject->transform());
+    BuildLevelCamera();
 
     const engine::Template* heroTemplate = engine::Templates::Find("Hero");
     engine::GameObject* hero = heroTemplate ? engine::Instantiate(*heroTemplate) : nullptr;
@@ -91,8 +130,6 @@ void BuildGameScene() {
 
     auto* scene = engine::GameObject::Create("GameScene")->AddComponent<GameScene>();
     scene->manager = manager;
-    scene->cameraTransform = cameraObject->transform();
-    scene->halfHeight = kOrthographicSize;
     scene->forcedLevel = forced;
 }
 
@@ -113,22 +150,6 @@ void GameScene::OnDisable() {
 void GameScene::HalderLoadFinal(const EventKey::LoadFinal&) {
     // The launch ends by choosing the save's level; the command line's choice stands.
     if (forcedLevel >= 0 && GameManager::HasInstance()) GameManager::Instance()->SetCurLevel(forcedLevel);
-}
-
-void GameScene::LateUpdate() {
-    if (!manager || !cameraTransform || !manager->GetPlayer()) return;
-    // Follow the drawn hero, not its physics steps, or the world judders under a smooth figure.
-    const engine::Vec3 p = engine::Rigidbody2D::DrawnPositionOf(manager->GetPlayer()->transform());
-    float x = p.x, y = p.y + cameraHeight;
-    if (const LevelMap* map = manager->GetLevelMap()) {
-        const engine::Rect b = map->bounds;
-        const float halfWidth = halfHeight * aspect;
-        x = b.width > 2 * halfWidth ? std::clamp(x, b.xMin() + halfWidth, b.xMax() - halfWidth)
-                                    : b.center().x;
-        y = b.height > 2 * halfHeight ? std::clamp(y, b.yMin() + halfHeight, b.yMax() - halfHeight)
-                                      : b.center().y;
-    }
-    cameraTransform->SetPosition({x, y, cameraTransform->position().z});
 }
 
 }  // namespace game::content
