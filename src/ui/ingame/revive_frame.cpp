@@ -1,5 +1,6 @@
 #include "ui/ingame/revive_frame.h"
 
+#include <cmath>
 #include <string>
 #include <utility>
 
@@ -60,6 +61,11 @@ void ReviveFrame::StartCountdown() {
     tweenCircle = engine::Tween::Float(1, 0, static_cast<float>(timeCount),
                                        [this](float v) {
                                            if (imgCircle) imgCircle->fillAmount = v;
+                                           // The number drops at each whole second of the circle's
+                                           // own clock, so it reaches 0 as the circle empties.
+                                           const auto n = static_cast<int32_t>(
+                                               std::ceil(v * static_cast<float>(timeCount) - 1e-4f));
+                                           if (n < curcount) StartCount(n);
                                        })
                       .SetEase(engine::Ease::Linear)
                       .SetTarget(this)
@@ -76,10 +82,7 @@ void ReviveFrame::StartCount(int32_t n) {
     engine::Sequence beat = engine::Sequence::Create();
     beat.Append(engine::TweenLocalScale(t, {1, 1, 1}, kBeatSeconds).SetEase(engine::Ease::OutExpo))
         .Append(engine::TweenLocalScale(t, {countScaleSmall, countScaleSmall, 1}, kBeatSeconds)
-                    .SetEase(engine::Ease::InExpo))
-        .AppendCallback([this, n] {
-            if (n > 0) StartCount(n - 1);
-        });
+                    .SetEase(engine::Ease::InExpo));
     beat.SetTarget(this);
     tweenCount = beat;
 }
@@ -120,6 +123,7 @@ void ReviveFrame::OnReviveAdvert(bool earned) {
 
 void ReviveFrame::TimeOut() {
     if (status != ReviveStatus::COUNTING) return;
+    if (curcount > 0) StartCount(0);
     status = ReviveStatus::DONE;
     tweenCount.Kill();
     if (InGameManager::HasInstance()) InGameManager::Instance()->Lose();

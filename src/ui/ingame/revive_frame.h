@@ -51,6 +51,7 @@ class ReviveFrame final : public FrameBase {
 
   private:
     void StartCountdown();
+    // Shows `n` with one beat of the number (grows, then shrinks back).
     void StartCount(int32_t n);
     void OnReviveAdvert(bool earned);
     void TimeOut();
