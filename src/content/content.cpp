@@ -1,16 +1,21 @@
 #include "content/content.h"
 
 #include "content/ads_content.h"
+#include "content/boss_templates.h"
 #include "content/enemy_templates.h"
 #include "content/game_scene.h"
 #include "content/hazard_templates.h"
 #include "content/hero_room.h"
+#include "content/hud_templates.h"
 #include "content/level_templates.h"
+#include "content/monster_templates.h"
 #include "content/pickup_templates.h"
 #include "content/run_options.h"
 #include "content/scenes.h"
 #include "content/spawner_templates.h"
+#include "content/win_templates.h"
 
+#include "app/frame_manager.h"
 #include "platform/core/game_object.h"
 #include "platform/core/scene_manager.h"
 
@@ -23,19 +28,37 @@ void RegisterContent() {
     // Level maps, their placeable types, and the "Game" scene that plays them.
     RegisterLevelTemplates();
     GameScene::Register();
+    // The play screen, the settings popup and the "Game" interface that holds them.
+    RegisterHudTemplates();
     // The level's monsters and its spawners' pooled texts and effects.
     RegisterSpawnerTemplates();
     RegisterEnemyTemplates();
+    // The bosses, their bullets and the boss arenas' map types.
+    RegisterBossTemplates();
+    // Golems, spiders, creepers, endermen and skeletons.
+    RegisterMonsterTemplates();
     // Coins, big coins, apples, weapon stands, skin statues, chests and signs.
     RegisterPickupTemplates();
     // Spikes, lava, lasers, falling swords, fire rays and objects on tracks.
     RegisterHazardTemplates();
     // The advert manager, the app-open launcher and the level's advert calls.
     RegisterAdsContent();
+    // The win and revive screens and the flying rewards.
+    RegisterWinTemplates();
 }
 
 std::string FirstScene(bool sandbox) {
     if (sandbox) return "Sandbox";
+    // --open: a frame of the play screen starts "Game" (level 1 unless --level), any other
+    // starts at Home; either way without the launch.
+    if (const std::string& open = Options().openFrame; !open.empty()) {
+        FrameManager::OpenOnce(open);
+        if (IsGameSceneFrame(open)) {
+            if (Options().level < 0) Options().level = 0;
+            return GameScene::kSceneName;
+        }
+        return "Home";
+    }
     // A level or a map file asked for on the command line skips the launch.
     if (Options().level >= 0 || !Options().mapFile.empty()) return GameScene::kSceneName;
     return kLaunchScene;
