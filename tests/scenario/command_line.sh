@@ -61,8 +61,10 @@ for option in --events --trace --record --log; do
     expect 2 "the .*file $work/no/such/f cannot be written" -- --headless --frames 1 $option "$work/no/such/f"
 done
 expect 2 "--screenshot: the file" -- --headless --frames 1 --screenshot "$work/no/such/x.png"
-# Inert options say so.
-expect 0 "--autoplay: the built-in player is not in the game yet" -- --headless --frames 1 --autoplay --data-dir "$work/d4"
+# --autoplay acts: no warning that it is missing.
+expect 0 "" -- --headless --frames 1 --autoplay --data-dir "$work/d4"
+out=$("$game" --headless --frames 1 --autoplay --data-dir "$work/d4" 2>&1)
+[[ "$out" != *"not in the game yet"* ]] || fail "--autoplay still says it is not in the game: $out"
 
 # Every --frames N saves, also before the launch has made its managers.
 for n in 0 1; do
