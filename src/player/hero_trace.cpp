@@ -6,6 +6,7 @@
 #include "platform/core/log.h"
 #include "platform/core/time.h"
 #include "platform/physics/rigidbody2d.h"
+#include "platform/render/camera.h"
 #include "player/player.h"
 #include "player/player_horizontal.h"
 #include "player/player_movement.h"
@@ -48,6 +49,10 @@ std::string HeroTrace::FrameLine() const {
     line["face"] =
         std::string(EnumName(playerHorizontal ? playerHorizontal->PlayerFace() : DirHorizontal::RIGHT));
     line["dx"] = Rounded(drawn.x);
+    if (const engine::Camera* camera = engine::Camera::main()) {
+        const engine::Vec3 c = camera->transform()->position();
+        line["camera"] = {Rounded(c.x), Rounded(c.y), Rounded(camera->orthographicSize())};
+    }
     if (const auto counts = levelCounts ? levelCounts() : std::nullopt) {
         line["level"] = counts->level;
         line["kills"] = counts->kills;
