@@ -81,6 +81,27 @@ void BuildOneWay(const LevelMapData& data, engine::Transform* parent, int layer)
     }
 }
 
+// Invisible walls along the map's sides and over its top, so no wall jump or dash ever leaves
+// the authored world (the bottom stays open: falling out is a fall).
+void BuildEnclosure(const LevelMapData& data, engine::Transform* parent, int layer) {
+    constexpr float kThick = 2;
+    const float w = static_cast<float>(data.width), h = static_cast<float>(data.height);
+    const struct {
+        const char* name;
+        engine::Vec2 centre, size;
+    } walls[] = {
+        {"EdgeLeft", {-kThick / 2, h / 2 + kThick / 2}, {kThick, h + kThick}},
+        {"EdgeRight", {w + kThick / 2, h / 2 + kThick / 2}, {kThick, h + kThick}},
+        {"EdgeTop", {w / 2, h + kThick / 2}, {w + 2 * kThick, kThick}},
+    };
+    for (const auto& wall : walls) {
+        engine::GameObject* go = engine::GameObject::Create(wall.name, parent);
+        go->SetLayer(layer);
+        go->transform()->SetLocalPosition({data.origin.x + wall.centre.x, data.origin.y + wall.centre.y, 0});
+        go->AddComponent<engine::BoxCollider2D>()->SetSize(wall.size);
+    }
+}
+
 }  // namespace
 
 engine::GameObject* LevelMapBuilder::Build(const LevelMapData& data, engine::Transform* parent) {
@@ -101,6 +122,7 @@ engine::GameObject* LevelMapBuilder::Build(const LevelMapData& data, engine::Tra
         if (!blocks.empty())
             engine::TileMerger::Build(blocks, "Ground", root->transform(), data.origin, 1, layer);
         BuildOneWay(data, root->transform(), layer);
+        BuildEnclosure(data, root->transform(), layer);
 
         int back = kBackOrder, front = kFrontOrder;
         for (const auto& tiles : data.layers)

@@ -128,7 +128,9 @@ void LevelReach::Setup(const std::vector<engine::Rect>& walls) {
 }
 
 bool LevelReach::SolidLocal(int x, int y) const {
-    if (x < 0 || x >= map.width || y < 0 || y >= map.height) return false;
+    // The built map has invisible walls at its sides and over its top; only the bottom is open.
+    if (y < 0) return false;
+    if (x < 0 || x >= map.width || y >= map.height) return true;
     return solid[static_cast<size_t>(map.Index(x, y))] != 0;
 }
 
