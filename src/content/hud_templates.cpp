@@ -78,10 +78,10 @@ void BuildWeaponArea(engine::Transform* frame) {
     area->btn_Bow = K::IconButton("Bow", display, {0.5f, 0}, {0, 24}, {180, 180}, "items/itembow", "0");
     area->swordView = CaptionOf(area->btn_Sword);
     area->bowView = CaptionOf(area->btn_Bow);
-    area->btn_Move = K::IconButton("Move", display, {1, 0.5f}, {-10, 0}, {120, 140}, "ui/icon_arrow");
-    RectTransform* moveRect = area->btn_Move->gameObject()->GetComponent<RectTransform>();
-    moveRect->SetPivot({0, 0.5f});
-    area->arrow = moveRect->GetChild(0);
+    // The arrow points out of the screen while closed and turns to point back in when open.
+    area->btn_Move = K::TextButton("Move", display, {1, 0.5f}, {-10, 0}, {120, 140}, ">", UiKit::Style::Blue);
+    area->btn_Move->gameObject()->GetComponent<RectTransform>()->SetPivot({0, 0.5f});
+    area->arrow = CaptionOf(area->btn_Move)->transform();
 }
 
 // The on-screen controls as images of the play screen: move left and right at the bottom left,
@@ -142,10 +142,10 @@ engine::GameObject* BuildSettingFrame() {
     frame->toggleSound = K::Switch("Sound", panel, {0, 50}, "SOUND");
     frame->toggleVibrate = K::Switch("Vibrate", panel, {0, -100}, "VIBRATION");
     frame->btn_Home =
-        K::TextButton("Home", panel, {0.5f, 0}, {-320, 50}, {280, 150}, "HOME", UiKit::Style::Blue);
+        K::TextButton("Home", panel, {0.5f, 0}, {-330, 50}, {300, 150}, "HOME", UiKit::Style::Blue);
     frame->btn_Replay =
-        K::TextButton("Replay", panel, {0.5f, 0}, {0, 50}, {280, 150}, "RESTART", UiKit::Style::Red);
-    frame->btn_Close = K::TextButton("Resume", panel, {0.5f, 0}, {320, 50}, {280, 150}, "RESUME");
+        K::TextButton("Replay", panel, {0.5f, 0}, {0, 50}, {300, 150}, "REPLAY", UiKit::Style::Red);
+    frame->btn_Close = K::TextButton("Resume", panel, {0.5f, 0}, {330, 50}, {300, 150}, "RESUME");
     engine::Button* close = K::CloseButton(panel);
     auto* closer = close->gameObject()->AddComponent<ButtonClose>();
     closer->frame = frame;

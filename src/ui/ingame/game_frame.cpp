@@ -4,19 +4,27 @@
 #include "framework/event_dispatcher.h"
 #include "framework/event_key.h"
 #include "platform/core/game_object.h"
+#include "platform/services/house_ad_view.h"
 #include "platform/ui/button.h"
 #include "platform/ui/navigation_scope.h"
 #include "services/ads_manager.h"
+#include "services/app_open_ad_manager.h"
 #include "ui/ingame/setting_frame.h"
 
 namespace game {
 
 namespace {
 
+// Any full-screen advert, the app-open one included: its own Escape closes it, and the same
+// press must not pause the game as well.
 bool AdvertShowing() {
-    if (!AdsManager::HasInstance()) return false;
-    const AdsManager* ads = AdsManager::Instance();
-    return ads->IsInterShowing() || ads->IsRewardShowing();
+    if (engine::FindObjectOfType<engine::HouseAdView>()) return true;
+    if (AdsManager::HasInstance()) {
+        const AdsManager* ads = AdsManager::Instance();
+        if (ads->IsInterShowing() || ads->IsRewardShowing()) return true;
+    }
+    const AppOpenAdManager* open = AppOpenAdManager::Instance();
+    return open && open->IsShowingAd();
 }
 
 }  // namespace
