@@ -42,7 +42,8 @@ bool Shows(const std::string& text, std::string_view label) {
 
 void ScreenPilot::Reset() {
     advertShown_ = false;
-    lastLook_ = lastEscape_ = lastTap_ = -100;
+    lastLook_ = lastTap_ = -100;
+    escapedView_ = 0;
 }
 
 bool ScreenPilot::Update(int frame, bool heroOutOfPlay, InputFeed& feed) {
@@ -54,9 +55,11 @@ bool ScreenPilot::Update(int frame, bool heroOutOfPlay, InputFeed& feed) {
         if (view->format == engine::AdFormat::Banner) continue;
         advertShown_ = true;
         const bool rewarded = view->format == engine::AdFormat::Rewarded;
-        if (view->CanClose() && (!rewarded || view->Earned()) && frame - lastEscape_ > lookEvery) {
+        // One Escape per view: a second one, while the closed view is still on its way out,
+        // would fall through to the game and pause it.
+        if (view->CanClose() && (!rewarded || view->Earned()) && view->GetInstanceID() != escapedView_) {
             feed.PressEscape();
-            lastEscape_ = frame;
+            escapedView_ = view->GetInstanceID();
         }
     }
     if (advertShown_ || !heroOutOfPlay || frame - lastTap_ < kTapPause) return advertShown_;

@@ -25,7 +25,7 @@ class ScreenPilot final {
 
     bool advertShown_ = false;
     int lastLook_ = -100;
-    int lastEscape_ = -100;
+    int escapedView_ = 0;  // instance id of the advert view last closed
     int lastTap_ = -100;
 };
 
