@@ -143,6 +143,23 @@ void EnsureDataManager() {
         engine::Instantiate(*manager, nullptr);
 }
 
+// Complete writes of the record so far; the quit must add one.
+int gSaves = 0;
+// Why the quit lost the player's progress; empty when it did not.
+std::string gQuitSaveFault;
+
+// The quit notice, which saves; a save that did not complete fails the run.
+void Quit() {
+    EnsureDataManager();
+    const int before = gSaves;
+    game::ApplicationNotices::OnQuit();
+    if (game::DataManager::HasInstance() && gSaves == before) {
+        const std::string& why = engine::Storage::LastWriteError();
+        gQuitSaveFault = "the record could not be saved at quit\n <path>: " + game::DataManager::SavePath() +
+                         (why.empty() ? std::string() : "\n <error>: " + why);
+    }
+}
+
 // Draws the current frame on the offscreen device and writes it as a PNG.
 bool SaveScreenshot(engine::RenderDevice& device, const std::string& path) {
     engine::Renderer::RenderFrame(device);
@@ -191,8 +208,7 @@ int RunHeadless(const game::CommandLine& cl, const engine::InputScript* script) 
         gWatch->AfterFrame(frame);
         if (frame == shotFrame && !SaveScreenshot(*offscreen, cl.screenshotFile)) status = 1;
     }
-    EnsureDataManager();
-    game::ApplicationNotices::OnQuit();
+    Quit();
     gWatch->AfterQuit();
     engine::RenderDevice::SetCurrent(nullptr);
     return status;
@@ -211,8 +227,7 @@ int RunWindowed(const game::CommandLine& cl, const engine::InputScript* script) 
     callbacks.onPause = [](bool minimised) { game::ApplicationNotices::OnWindowMinimised(minimised); };
     callbacks.onFocus = [](bool focused) { game::ApplicationNotices::OnWindowFocus(focused); };
     callbacks.onQuit = [] {
-        EnsureDataManager();
-        game::ApplicationNotices::OnQuit();
+        Quit();
         gWatch->AfterQuit();
     };
     callbacks.beforeFrame = [&] {
@@ -305,15 +320,20 @@ int main(int argc, char** argv) {
         return 2;
     }
     // Every complete write of the record, at a pause or at quit alike.
-    if (game::EventLog::IsOpen()) game::DataManager::SetOnSaved([] { game::EventLog::Write("save"); });
+    game::DataManager::SetOnSaved([] {
+        ++gSaves;
+        if (game::EventLog::IsOpen()) game::EventLog::Write("save");
+    });
 
     if (!cl.logFile.empty()) engine::Log::SetFile(cl.logFile);
-    if (!cl.dataDir.empty()) {
-        engine::Storage::SetDataFolder(cl.dataDir);
-    } else if (char* pref = SDL_GetPrefPath("Blockblade", "Blockblade")) {
-        engine::Storage::SetDataFolder(pref);
-        SDL_free(pref);
+    // SDL's pref path would turn an empty XDG_DATA_HOME into "/Blockblade/Blockblade/": the
+    // storage's own rule decides, here as everywhere.
+    const std::string dataDir = cl.dataDir.empty() ? engine::Storage::DefaultDataFolder() : cl.dataDir;
+    if (dataDir.empty()) {
+        std::fprintf(stderr, "blockblade: no data folder (HOME is not set): give --data-dir DIR\n");
+        return 2;
     }
+    engine::Storage::SetDataFolder(dataDir);
     // Without --seed every run differs; the seed is logged so that any run can be replayed.
     const uint64_t seed =
         cl.seed ? *cl.seed
@@ -345,5 +365,10 @@ int main(int argc, char** argv) {
     const engine::InputScript* scriptPtr = cl.inputFile.empty() ? nullptr : &script;
     RunWatch watch(cl, scriptPtr);
     gWatch = &watch;
-    return cl.headless ? RunHeadless(cl, scriptPtr) : RunWindowed(cl, scriptPtr);
+    int status = cl.headless ? RunHeadless(cl, scriptPtr) : RunWindowed(cl, scriptPtr);
+    if (!gQuitSaveFault.empty()) {
+        std::fprintf(stderr, "blockblade: %s\n", gQuitSaveFault.c_str());
+        if (status == 0) status = 1;
+    }
+    return status;
 }

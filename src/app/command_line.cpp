@@ -74,6 +74,11 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& ar
         } else if (a == "--data-dir") {
             const std::string* v = value("a folder");
             if (!v) return std::nullopt;
+            // Empty would quietly mean the player's own save folder, which a test must never touch.
+            if (v->empty()) {
+                error = "--data-dir needs a folder (it was empty)";
+                return std::nullopt;
+            }
             cl.dataDir = *v;
         } else if (a == "--level") {
             static_assert(LevelCount::MAP_COUNT == 40, "the usage text names the levels 1 to 40");

@@ -1,6 +1,10 @@
 #include "app/setting_save.h"
 
+#include <algorithm>
+#include <cmath>
 #include <nlohmann/json.hpp>
+
+#include "platform/storage/safe_file.h"
 
 namespace game {
 
@@ -13,7 +17,8 @@ void ReadField(const nlohmann::ordered_json& json, const char* key, T& field) {
     if constexpr (std::is_same_v<T, bool>) {
         if (it->is_boolean()) field = it->get<bool>();
     } else {
-        if (it->is_number()) field = it->get<T>();
+        // Narrowed through double: 1e300 becomes infinity here and is clamped by the caller.
+        if (it->is_number()) field = static_cast<T>(it->get<double>());
     }
 }
 
@@ -30,6 +35,8 @@ std::string SettingSave::ToJson() const {
 }
 
 std::optional<SettingSave> SettingSave::FromJson(std::string_view text) {
+    // A record of five flat fields; deeper text is not one (and copying it would recurse).
+    if (!engine::SafeFile::JsonDepthWithin(text, 4)) return std::nullopt;
     const auto json = nlohmann::ordered_json::parse(text, nullptr, false);
     if (json.is_discarded() || !json.is_object()) return std::nullopt;
     SettingSave save;
@@ -38,6 +45,9 @@ std::optional<SettingSave> SettingSave::FromJson(std::string_view text) {
     ReadField(json, "VibrateEnabled", save.VibrateEnabled);
     ReadField(json, "MusicVolume", save.MusicVolume);
     ReadField(json, "SoundVolume", save.SoundVolume);
+    // A volume from elsewhere may be anything a double holds; infinity would be saved as null.
+    for (float* volume : {&save.MusicVolume, &save.SoundVolume})
+        *volume = std::isnan(*volume) ? 1.0f : std::clamp(*volume, 0.0f, 1.0f);
     return save;
 }
 

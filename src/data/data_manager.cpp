@@ -5,6 +5,7 @@
 
 #include "data/catalogue_loader.h"
 #include "data/player_data_json.h"
+#include "data/skin_item_data.h"
 #include "platform/core/assets.h"
 #include "platform/core/clock.h"
 #include "platform/core/log.h"
@@ -65,6 +66,12 @@ void DataManager::LoadData() {
     if (auto text = engine::Storage::ReadFile(path)) {
         auto result = PlayerDataJson::Read(*text);
         error = result.error;
+        // The skin worn must be one the catalogue knows as a skin (once it holds any).
+        if (result.record && !LstSkinItemData().empty() &&
+            !dynamic_cast<const SkinItemData*>(GetItemDataByID(result.record->SkinID))) {
+            result.record->SkinID = game::PlayerData().SkinID;
+            result.replaced.push_back("SkinID (not a skin)");
+        }
         if (result.record && !result.replaced.empty()) {
             std::string fields;
             for (const std::string& f : result.replaced)
@@ -74,6 +81,7 @@ void DataManager::LoadData() {
         }
         record = std::move(result.record);
     } else {
+        // The reason (not a regular file, too large, a read error) was logged by the read.
         error = "the file cannot be opened or read";
     }
     if (!record) {

@@ -2,13 +2,16 @@
 
 #include <nlohmann/json.hpp>
 
+#include "data/level_count.h"
 #include "data/moment_text.h"
 #include "data/saturating.h"
+#include "platform/storage/safe_file.h"
 
 namespace game {
 namespace {
 using Json = nlohmann::json;
 using OrderedJson = nlohmann::ordered_json;
+constexpr int kMaxDepth = 16;
 
 // Reads the fields of one object, noting every one that has to fall back.
 class FieldReader {
@@ -26,6 +29,17 @@ class FieldReader {
         const Json* v = Find(key);
         if (!v || !v->is_number_integer()) return Replace(key);
         if (auto value = ToInt32(*v, key)) out = *value;
+    }
+
+    // A 32-bit integer from `lo` to `hi`; anything else keeps the new record's value (noted).
+    void IntInRange(const char* key, int32_t& out, int32_t lo, int32_t hi) {
+        const Json* v = Find(key);
+        if (!v || !v->is_number_integer()) return Replace(key);
+        const bool inRange = v->is_number_unsigned() ? v->get<uint64_t>() <= static_cast<uint64_t>(hi) &&
+                                                           static_cast<int64_t>(v->get<uint64_t>()) >= lo
+                                                     : v->get<int64_t>() >= lo && v->get<int64_t>() <= hi;
+        if (!inRange) return Note(std::string(key) + " (out of range)");
+        out = static_cast<int32_t>(v->get<int64_t>());
     }
 
     // A stored moment; an unreadable one becomes the fallback already in `out`.
@@ -184,6 +198,11 @@ std::string PlayerDataJson::Write(const PlayerData& record) {
 
 PlayerDataJson::ReadResult PlayerDataJson::Read(const std::string& text) {
     ReadResult result;
+    // The record nests four deep; a deeper text is not one (and copying it would recurse).
+    if (!engine::SafeFile::JsonDepthWithin(text, kMaxDepth)) {
+        result.error = "the text nests deeper than " + std::to_string(kMaxDepth) + " levels";
+        return result;
+    }
     Json j;
     try {
         j = Json::parse(text);
@@ -197,8 +216,9 @@ PlayerDataJson::ReadResult PlayerDataJson::Read(const std::string& text) {
     }
     PlayerData record;  // every field starts as a new record's
     FieldReader top(j, "", result.replaced);
-    top.Int("LevelPlayer", record.LevelPlayer);
-    top.Int("LevelMap", record.LevelMap);
+    // Upgrades have no upper limit (the rules saturate); map levels are those of the game.
+    top.IntInRange("LevelPlayer", record.LevelPlayer, 0, INT32_MAX);
+    top.IntInRange("LevelMap", record.LevelMap, 0, LevelCount::LAST_MAP);
     ReadEventory(top, record);
     ReadSpinSave(top, record);
     ReadDailySave(top, record);

@@ -22,26 +22,33 @@ class RuleDameAndHeart final {
     static constexpr int32_t Coin_Up_Level = 20;
 
     // The hero at upgrade level `level` (the saved LevelPlayer, counted from 0).
+    // Upgrades have no upper limit: each value stops at the 32-bit bound instead of wrapping.
     static constexpr LevelInfo GetTotalDameHeartCoinByLevel(int32_t level) {
-        return {Heart_Base_Player + Heart_Up_Level * level, Dame_Base_Player + Dame_Up_Level * level,
-                Coin_UP_Level + Coin_Up_Level * level};
+        return {Linear(Heart_Base_Player, Heart_Up_Level, level),
+                Linear(Dame_Base_Player, Dame_Up_Level, level), Linear(Coin_UP_Level, Coin_Up_Level, level)};
     }
 
     // An ordinary enemy in the map of level number `levelMap`; stronger every five maps.
     static constexpr LevelInfo GetHeartDameNormalEnemy(int32_t levelMap) {
         const int32_t tier = Tier(levelMap);
-        return {(Heart_Base_Player + 2 * Heart_Up_Level * tier) / 3,
-                (Dame_Base_Player + 2 * Dame_Up_Level * tier) / 2, 0};
+        return {Linear(Heart_Base_Player, 2 * Heart_Up_Level, tier) / 3,
+                Linear(Dame_Base_Player, 2 * Dame_Up_Level, tier) / 2, 0};
     }
 
     // A boss in that map: three times an enemy's heart, twice its damage.
     static constexpr LevelInfo GetHeartDameBoss(int32_t levelMap) {
         const int32_t tier = Tier(levelMap);
-        return {((Heart_Base_Player + 2 * Heart_Up_Level * tier) / 3) * 3,
-                Dame_Base_Player + 2 * Dame_Up_Level * tier, 0};
+        return {(Linear(Heart_Base_Player, 2 * Heart_Up_Level, tier) / 3) * 3,
+                Linear(Dame_Base_Player, 2 * Dame_Up_Level, tier), 0};
     }
 
   private:
+    // base + step * n in 64 bits, clamped to the 32-bit range.
+    static constexpr int32_t Linear(int32_t base, int32_t step, int32_t n) {
+        const int64_t v = int64_t{base} + int64_t{step} * int64_t{n};
+        return v > INT32_MAX ? INT32_MAX : v < INT32_MIN ? INT32_MIN : static_cast<int32_t>(v);
+    }
+
     // Maps 0 to 4 are tier 0, 5 to 9 tier 1, and so on (integer division).
     static constexpr int32_t Tier(int32_t levelMap) { return levelMap / 5; }
 };

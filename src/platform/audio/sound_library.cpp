@@ -24,6 +24,11 @@ Rendered Render(const std::string& path) {
         return {path, Synth::RenderFile(path), {}};
     } catch (const SynthError& e) {
         return {path, nullptr, e.what()};
+    } catch (const std::bad_alloc&) {
+        // One recipe too large for this machine costs that sound only.
+        return {path, nullptr, path + ": not enough memory to render it"};
+    } catch (const std::exception& e) {
+        return {path, nullptr, path + ": " + e.what()};
     }
 }
 

@@ -17,12 +17,18 @@
 #include "platform/audio/recipe_reader.h"
 #include "platform/audio/synth_error.h"
 #include "platform/audio/synth_voice.h"
+#include "platform/storage/safe_file.h"
 
 namespace engine {
 
 namespace {
 
 constexpr double kRate = AudioClip::kSampleRate;
+// Limits on what one recipe may ask for, far above the game's own (music loops of about 25 s
+// with five tracks, sounds of a few voices), so that a bad file costs seconds, not gigabytes.
+constexpr double kMaxLoopSeconds = 120;
+constexpr size_t kMaxTracks = 16;
+constexpr size_t kMaxVoices = 32;
 
 size_t Frames(double seconds) {
     return static_cast<size_t>(std::lround(seconds * kRate));
@@ -30,6 +36,8 @@ size_t Frames(double seconds) {
 
 std::vector<SynthVoice> ParseVoices(const nlohmann::json& list, const std::string& path) {
     if (!list.is_array() || list.empty()) RecipeReader::FailAt(path, "must be a non-empty list of voices");
+    if (list.size() > kMaxVoices)
+        RecipeReader::FailAt(path, fmt::format("holds {} voices, more than {}", list.size(), kMaxVoices));
     std::vector<SynthVoice> voices;
     for (size_t i = 0; i < list.size(); ++i) {
         voices.push_back(SynthVoice::Parse(RecipeReader(list[i], fmt::format("{}[{}]", path, i)), false));
@@ -237,6 +245,10 @@ std::shared_ptr<AudioClip> Synth::RenderMusic(const nlohmann::json& recipe, std:
     const double bars = r.RequiredNumber("bars", 1, 256);
     const double loopBeats = bars * beatsPerBar;
     const double secondsPerBeat = 60.0 / tempo;
+    if (loopBeats * secondsPerBeat > kMaxLoopSeconds)
+        r.Fail("bars",
+               fmt::format("the loop lasts {:.0f} s, longer than the {:.0f} s a music recipe may last",
+                           loopBeats * secondsPerBeat, kMaxLoopSeconds));
     const size_t loopFrames = Frames(loopBeats * secondsPerBeat);
     if (r.Has("patterns")) {
         const RecipeReader p = r.Child("patterns");
@@ -247,6 +259,8 @@ std::shared_ptr<AudioClip> Synth::RenderMusic(const nlohmann::json& recipe, std:
     if (!r.Has("tracks")) r.Fail("tracks", "is missing");
     const auto& list = r.Raw("tracks");
     if (!list.is_array() || list.empty()) r.Fail("tracks", "must be a non-empty list of tracks");
+    if (list.size() > kMaxTracks)
+        r.Fail("tracks", fmt::format("holds {} tracks, more than {}", list.size(), kMaxTracks));
 
     // Parse every track first (errors surface here), then render them side by side.
     std::vector<Track> tracks;
@@ -292,14 +306,19 @@ std::shared_ptr<AudioClip> Synth::RenderMusic(const nlohmann::json& recipe, std:
 }
 
 std::shared_ptr<AudioClip> Synth::RenderFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) throw SynthError(fmt::format("{}: cannot be read", path));
-    std::stringstream text;
-    text << in.rdbuf();
+    std::string error;
+    const auto text = SafeFile::Read(path, SafeFile::kAssetLimit, error);
+    if (!text) {
+        if (error.empty()) throw SynthError(fmt::format("{}: cannot be read", path));
+        throw SynthError(fmt::format("{}: cannot be read ({})", path, error));
+    }
+    if (!SafeFile::JsonDepthWithin(*text, SafeFile::kJsonDepthLimit))
+        throw SynthError(fmt::format("{}: nested deeper than {} levels", path, SafeFile::kJsonDepthLimit));
     nlohmann::json recipe;
     try {
-        recipe = nlohmann::json::parse(text.str());
-    } catch (const nlohmann::json::parse_error& e) {
+        recipe = nlohmann::json::parse(*text);
+    } catch (const nlohmann::json::exception& e) {
+        // A syntax error, or a number beyond the range of a double (out_of_range).
         throw SynthError(fmt::format("{}: not valid JSON ({})", path, e.what()));
     }
     const std::string stem = std::filesystem::path(path).stem().string();
@@ -307,6 +326,8 @@ std::shared_ptr<AudioClip> Synth::RenderFile(const std::string& path) {
         if (recipe.is_object() && recipe.contains("tracks")) return RenderMusic(recipe, stem);
         return RenderSound(recipe, stem);
     } catch (const SynthError& e) {
+        throw SynthError(fmt::format("{}: {}", path, e.what()));
+    } catch (const nlohmann::json::exception& e) {
         throw SynthError(fmt::format("{}: {}", path, e.what()));
     }
 }

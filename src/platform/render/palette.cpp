@@ -1,7 +1,9 @@
 #include "platform/render/palette.h"
 
+#include <algorithm>
 #include <map>
 #include <memory>
+#include <vector>
 
 #include "platform/core/assets.h"
 #include "platform/render/pixel_art.h"
@@ -12,6 +14,12 @@ namespace {
 std::map<std::string, std::unique_ptr<Palette>, std::less<>>& SharedPalettes() {
     static std::map<std::string, std::unique_ptr<Palette>, std::less<>> palettes;
     return palettes;
+}
+
+// The palettes being read, outermost first.
+std::vector<std::string>& Loading() {
+    static std::vector<std::string> names;
+    return names;
 }
 }  // namespace
 
@@ -49,10 +57,24 @@ const Palette* Palette::Shared(std::string_view name, std::string* error) {
     if (auto it = palettes.find(name); it != palettes.end()) return it->second.get();
     const std::string file =
         name == "game" ? std::string("sprites/palette.txt") : "sprites/palette_" + std::string(name) + ".txt";
+    // A palette file may name another palette; one that leads back to itself has no colours.
+    auto& loading = Loading();
+    if (std::find(loading.begin(), loading.end(), name) != loading.end()) {
+        std::string chain;
+        for (const std::string& n : loading)
+            chain += n + " -> ";
+        if (error)
+            *error = Assets::Path(file) + ":0: palette '" + std::string(name) + "' refers back to itself (" +
+                     chain + std::string(name) + ")";
+        return nullptr;
+    }
+    loading.emplace_back(name);
     PixelArt art;
     std::string why;
-    if (!PixelArt::Load(Assets::Path(file), art, why, true)) {
-        if (error) *error = why;
+    const bool loaded = PixelArt::Load(Assets::Path(file), art, why, true);
+    loading.pop_back();
+    if (!loaded) {
+        if (error) *error = "the palette '" + std::string(name) + "' cannot be read: " + why;
         return nullptr;
     }
     auto palette = std::make_unique<Palette>(art.palette);

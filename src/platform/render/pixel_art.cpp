@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "platform/render/render_device.h"
+#include "platform/storage/safe_file.h"
 
 namespace engine {
 
@@ -204,14 +205,14 @@ bool PixelArt::Parse(std::string_view text, std::string_view fileName, PixelArt&
 }
 
 bool PixelArt::Load(const std::string& path, PixelArt& out, std::string& error, bool allowNoFrames) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        error = path + ":0: cannot open the file";
+    std::string why;
+    const auto text = SafeFile::Read(path, SafeFile::kAssetLimit, why);
+    if (!text) {
+        error =
+            path + ":0: cannot read the file" + (why.empty() ? std::string(" (missing)") : " (" + why + ")");
         return false;
     }
-    std::stringstream buffer;
-    buffer << in.rdbuf();
-    return Parse(buffer.str(), path, out, error, allowNoFrames);
+    return Parse(*text, path, out, error, allowNoFrames);
 }
 
 }  // namespace engine

@@ -3,12 +3,14 @@
 #include <cmath>
 #include <filesystem>
 #include <initializer_list>
+#include <limits>
 #include <nlohmann/json.hpp>
 #include <stdexcept>
 
 #include "platform/core/log.h"
 #include "platform/render/sprite_library.h"
 #include "platform/skeleton/skeleton_data.h"
+#include "platform/storage/safe_file.h"
 
 namespace engine {
 
@@ -51,8 +53,21 @@ float Number(const Json& j, std::string_view key, float fallback, const std::str
     if (it == j.end()) return fallback;
     if (!it->is_number()) Fail(where, "field " + Quote(key) + " must be a number");
     const double v = it->get<double>();
-    if (!std::isfinite(v)) Fail(where, "field " + Quote(key) + " must be finite");
-    return static_cast<float>(v);
+    // Checked after narrowing: 1e300 is a finite double but an infinite float.
+    const auto f = static_cast<float>(v);
+    if (!std::isfinite(v) || !std::isfinite(f)) Fail(where, "field " + Quote(key) + " must be finite");
+    return f;
+}
+
+// A whole number that fits an int.
+int Integer(const Json& j, std::string_view key, int fallback, const std::string& where) {
+    auto it = j.find(key);
+    if (it == j.end()) return fallback;
+    if (!it->is_number()) Fail(where, "field " + Quote(key) + " must be a number");
+    const double v = it->get<double>();
+    if (!(v >= std::numeric_limits<int>::min() && v <= std::numeric_limits<int>::max()) || v != std::floor(v))
+        Fail(where, "field " + Quote(key) + " must be a whole number within the range of an int");
+    return static_cast<int>(v);
 }
 
 std::string Text(const Json& j, std::string_view key, const std::string& where, bool required) {
@@ -168,7 +183,8 @@ void ReadSkin(const Json& j, const std::string& skinName, Skin& skin, const Skel
             Attachment att;
             att.name = attIt.key();
             att.sprite = Text(a, "sprite", where, true);
-            att.frame = static_cast<int>(Number(a, "frame", 0, where));
+            att.frame = Integer(a, "frame", 0, where);
+            if (att.frame < 0) Fail(where, "frame must not be negative");
             att.offset = {Number(a, "x", 0, where), Number(a, "y", 0, where)};
             att.rotation = Number(a, "rotation", 0, where);
             att.size = {Number(a, "width", 0, where), Number(a, "height", 0, where)};
@@ -293,7 +309,7 @@ void ReadAnimations(const Json& j, SkeletonData& data) {
                                           [](const Json& k, Event& e, const std::string& w) {
                                               OnlyKeys(k, w, {"time", "name", "int", "float", "string"});
                                               e.name = Text(k, "name", w, true);
-                                              e.intValue = static_cast<int>(Number(k, "int", 0, w));
+                                              e.intValue = Integer(k, "int", 0, w);
                                               e.floatValue = Number(k, "float", 0, w);
                                               e.stringValue = Text(k, "string", w, false);
                                           });
@@ -306,11 +322,19 @@ void ReadAnimations(const Json& j, SkeletonData& data) {
 std::shared_ptr<SkeletonData> SkeletonJson::Parse(std::string_view text, std::string_view fileName,
                                                   std::string& error) {
     const std::string file(fileName);
+    if (!SafeFile::JsonDepthWithin(text, SafeFile::kJsonDepthLimit)) {
+        error = file + ": nested deeper than " + std::to_string(SafeFile::kJsonDepthLimit) + " levels";
+        return nullptr;
+    }
     Json root;
     try {
         root = Json::parse(text);
     } catch (const Json::parse_error& e) {
         error = file + ": not valid JSON (byte " + std::to_string(e.byte) + ")";
+        return nullptr;
+    } catch (const Json::exception& e) {
+        // A number beyond the range of a double is out_of_range, not a parse error.
+        error = file + ": " + e.what();
         return nullptr;
     }
     auto data = std::make_shared<SkeletonData>();

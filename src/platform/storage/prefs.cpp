@@ -8,12 +8,15 @@
 
 #include "platform/core/clock.h"
 #include "platform/core/log.h"
+#include "platform/storage/safe_file.h"
 #include "platform/storage/storage.h"
 
 namespace engine {
 namespace {
 
 constexpr const char* kFileName = "prefs.json";
+// The store holds numbers and texts; anything nested deeper came from elsewhere.
+constexpr int kMaxDepth = 8;
 
 struct PrefsState {
     bool loaded = false;
@@ -57,9 +60,14 @@ PrefsState& Loaded() {
     state.values = nlohmann::ordered_json::object();
     if (!Storage::Exists(path)) return state;
 
-    const auto text = Storage::ReadFile(path);
+    std::string error;
+    const auto text = SafeFile::Read(path, SafeFile::kRecordLimit, error);
     if (!text) {
-        KeepDamaged(path, "unreadable");
+        if (!error.empty()) KeepDamaged(path, error);
+        return state;
+    }
+    if (!SafeFile::JsonDepthWithin(*text, kMaxDepth)) {
+        KeepDamaged(path, "values nested deeper than " + std::to_string(kMaxDepth) + " levels");
         return state;
     }
     try {
@@ -156,9 +164,20 @@ void Prefs::Save() {
         Reload();
         return;
     }
-    // Invalid UTF-8 in a string would make dump throw; it is written as U+FFFD instead.
-    const std::string text =
-        state.values.dump(2, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
+    // One key a line for people who read the file; each value compact, because a pretty-printed
+    // nested value grows with the square of its depth. Invalid UTF-8 in a string would make dump
+    // throw; it is written as U+FFFD instead.
+    constexpr auto kReplace = nlohmann::ordered_json::error_handler_t::replace;
+    std::string text = "{";
+    bool first = true;
+    for (const auto& [key, value] : state.values.items()) {
+        text += first ? "\n  " : ",\n  ";
+        first = false;
+        text += nlohmann::ordered_json(key).dump(-1, ' ', false, kReplace);
+        text += ": ";
+        text += value.dump(-1, ' ', false, kReplace);
+    }
+    text += first ? "}\n" : "\n}\n";
     if (Storage::AtomicWrite(state.loadedPath, text)) state.dirty = false;
 }
 

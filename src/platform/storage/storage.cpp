@@ -8,9 +8,11 @@
 #include <system_error>
 
 #include <fcntl.h>
+#include <signal.h>
 #include <unistd.h>
 
 #include "platform/core/log.h"
+#include "platform/storage/safe_file.h"
 
 namespace engine {
 namespace {
@@ -19,6 +21,7 @@ struct StorageState {
     std::string dataFolder;  // empty until chosen
     std::optional<size_t> failAfter;
     unsigned tempCounter = 0;
+    std::string lastWriteError;
 };
 
 StorageState& State() {
@@ -34,20 +37,53 @@ void LogFailure(const char* what, const std::string& path, const std::string& er
     Log::Error(std::string("[Storage] ") + what + "\n <path>: " + path + "\n <error>: " + error);
 }
 
+// The process id in a temporary name "<file>.tmp-<pid>-<n>", or 0 when the name is not one.
+pid_t TempOwner(const std::string& name) {
+    const size_t mark = name.rfind(".tmp-");
+    if (mark == std::string::npos || mark == 0) return 0;
+    const std::string rest = name.substr(mark + 5);
+    const size_t dash = rest.find('-');
+    if (dash == std::string::npos || dash == 0 || dash + 1 == rest.size()) return 0;
+    long long pid = 0;
+    for (size_t i = 0; i < rest.size(); ++i) {
+        const char c = rest[i];
+        if (i == dash) continue;
+        if (c < '0' || c > '9') return 0;
+        if (i < dash) {
+            pid = pid * 10 + (c - '0');
+            if (pid > 0x7fffffff) return 0;
+        }
+    }
+    return static_cast<pid_t>(pid);
+}
+
+// Removes the temporary files that a run killed inside AtomicWrite left behind. A file whose
+// writer still runs (another instance sharing the folder) is left alone.
+void RemoveStaleTemps(const std::string& dir) {
+    std::error_code ec;
+    int removed = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(dir, ec)) {
+        std::error_code typeEc;
+        if (!entry.is_regular_file(typeEc)) continue;
+        const pid_t owner = TempOwner(entry.path().filename().string());
+        if (owner <= 0) continue;
+        if (owner != ::getpid() && (::kill(owner, 0) == 0 || errno == EPERM)) continue;
+        std::error_code removeEc;
+        if (std::filesystem::remove(entry.path(), removeEc)) ++removed;
+    }
+    if (removed > 0)
+        Log::Info("[Storage] Removed " + std::to_string(removed) +
+                  " temporary file(s) left by an interrupted write\n <path>: " + dir);
+}
+
 void CreateFolder(const std::string& dir) {
     std::error_code ec;
     std::filesystem::create_directories(dir, ec);
-    if (ec) LogFailure("Could not create the data folder", dir, ec.message());
-}
-
-std::string DefaultFolder() {
-    const char* xdg = std::getenv("XDG_DATA_HOME");
-    // XDG says a relative value is invalid and must be ignored.
-    if (xdg != nullptr && xdg[0] == '/') return (std::filesystem::path(xdg) / "blockblade").string();
-    const char* home = std::getenv("HOME");
-    if (home != nullptr && home[0] != '\0')
-        return (std::filesystem::path(home) / ".local" / "share" / "blockblade").string();
-    return "blockblade-data";
+    if (ec) {
+        LogFailure("Could not create the data folder", dir, ec.message());
+        return;
+    }
+    RemoveStaleTemps(dir);
 }
 
 // Writes all of `bytes`, retrying short writes and interruptions; false with errno set on failure.
@@ -71,6 +107,18 @@ std::string FolderOf(const std::string& path) {
 
 }  // namespace
 
+std::string Storage::DefaultDataFolder() {
+    // SDL's pref path rule for ("Blockblade", "Blockblade"), except that an empty or relative
+    // XDG_DATA_HOME is ignored as the XDG rules say (SDL would make it "/Blockblade/...").
+    const char* xdg = std::getenv("XDG_DATA_HOME");
+    if (xdg != nullptr && xdg[0] == '/')
+        return (std::filesystem::path(xdg) / "Blockblade" / "Blockblade").string();
+    const char* home = std::getenv("HOME");
+    if (home != nullptr && home[0] == '/')
+        return (std::filesystem::path(home) / ".local" / "share" / "Blockblade" / "Blockblade").string();
+    return {};
+}
+
 void Storage::SetDataFolder(const std::string& dir) {
     State().dataFolder = dir;
     CreateFolder(dir);
@@ -79,7 +127,9 @@ void Storage::SetDataFolder(const std::string& dir) {
 const std::string& Storage::DataFolder() {
     auto& state = State();
     if (state.dataFolder.empty()) {
-        state.dataFolder = DefaultFolder();
+        state.dataFolder = DefaultDataFolder();
+        // No home at all: the working folder, never the root of the file system.
+        if (state.dataFolder.empty()) state.dataFolder = "blockblade-data";
         CreateFolder(state.dataFolder);
     }
     return state.dataFolder;
@@ -103,7 +153,8 @@ bool Storage::AtomicWrite(const std::string& path, std::string_view bytes) {
         if (fd < 0 && errno != EEXIST) break;
     }
     if (fd < 0) {
-        LogFailure("Could not write the file", path, ErrorText(errno));
+        state.lastWriteError = ErrorText(errno);
+        LogFailure("Could not write the file", path, state.lastWriteError);
         return false;
     }
 
@@ -111,6 +162,7 @@ bool Storage::AtomicWrite(const std::string& path, std::string_view bytes) {
         if (fd >= 0) ::close(fd);
         ::unlink(temp.c_str());
         LogFailure("Could not write the file", path, error);
+        state.lastWriteError = error;
         return false;
     };
 
@@ -135,31 +187,19 @@ bool Storage::AtomicWrite(const std::string& path, std::string_view bytes) {
                          "\n <error>: " + ErrorText(errno));
         ::close(dirFd);
     }
+    state.lastWriteError.clear();
     return true;
 }
 
-std::optional<std::string> Storage::ReadFile(const std::string& path) {
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) {
-        if (errno != ENOENT) LogFailure("Could not read the file", path, ErrorText(errno));
-        return std::nullopt;
-    }
-    std::string bytes;
-    char buffer[65536];
-    for (;;) {
-        const ssize_t n = ::read(fd, buffer, sizeof buffer);
-        if (n == 0) break;
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            const int err = errno;
-            ::close(fd);
-            LogFailure("Could not read the file", path, ErrorText(err));
-            return std::nullopt;
-        }
-        bytes.append(buffer, static_cast<size_t>(n));
-    }
-    ::close(fd);
+std::optional<std::string> Storage::ReadFile(const std::string& path, size_t maxBytes) {
+    std::string error;
+    auto bytes = SafeFile::Read(path, maxBytes, error);
+    if (!bytes && !error.empty()) LogFailure("Could not read the file", path, error);
     return bytes;
+}
+
+const std::string& Storage::LastWriteError() {
+    return State().lastWriteError;
 }
 
 bool Storage::Exists(const std::string& path) {
