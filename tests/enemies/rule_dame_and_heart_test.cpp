@@ -17,6 +17,18 @@ TEST(RuleDameAndHeartTest, PlayerRuleByUpgradeLevel) {
     }
 }
 
+TEST(RuleDameAndHeartTest, HugeLevelsSaturateInsteadOfWrapping) {
+    // A saved LevelPlayer has no upper limit: 200,000,000 upgrades would wrap the heart negative.
+    const LevelInfo hero = RuleDameAndHeart::GetTotalDameHeartCoinByLevel(200000000);
+    EXPECT_EQ(hero, (LevelInfo{INT32_MAX, 400000020, INT32_MAX}));
+    EXPECT_EQ(RuleDameAndHeart::GetTotalDameHeartCoinByLevel(INT32_MAX),
+              (LevelInfo{INT32_MAX, INT32_MAX, INT32_MAX}));
+    const LevelInfo boss = RuleDameAndHeart::GetHeartDameBoss(INT32_MAX);
+    EXPECT_GT(boss.Heart, 0);
+    EXPECT_GT(boss.Damage, 0);
+    EXPECT_GT(RuleDameAndHeart::GetHeartDameNormalEnemy(INT32_MAX).Heart, 0);
+}
+
 TEST(RuleDameAndHeartTest, EnemiesAndBossesGrowEveryFiveMaps) {
     struct Case {
         int levelMap;

@@ -76,6 +76,15 @@ TEST(SkeletonData, MalformedFilesNameTheFileAndTheFault) {
         {R"({"bones": [)" + bone + R"(], "animations": {"a": {"duration": 1, "bones": {"root": {"rotate": [
             {"time": 0, "angle": 1, "curve": "Wobbly"}]}}}}})",
          "unknown curve 'Wobbly'"},
+        // Numbers that pass as doubles but not after narrowing, and one beyond double range.
+        {R"({"bones": [{"name": "a", "x": 1e300}]})", "'x' must be finite"},
+        {R"({"bones": [{"name": "a", "x": 1e400}]})", "out_of_range"},
+        {R"({"bones": [)" + bone + R"(], "slots": [{"name": "s", "bone": "root"}],
+            "skins": {"k": {"s": {"p": {"sprite": "x", "frame": 1e10}}}}})",
+         "'frame' must be a whole number"},
+        {R"({"bones": [)" + bone + R"(], "animations": {"a": {"duration": 1, "events": [
+            {"time": 0, "name": "e", "int": 3e9}]}}})",
+         "'int' must be a whole number"},
     };
     for (const Case& c : cases) {
         std::string error;
