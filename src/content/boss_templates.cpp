@@ -351,10 +351,7 @@ void RegisterMapTypes(const engine::Template& warrior, const engine::Template& a
 }  // namespace
 
 void RegisterBossTemplates() {
-    engine::LayerMask::SetLayerName(kLayerBossBullet, "BossBullet");
-    for (int layer = 0; layer < 32; ++layer)
-        engine::Physics2D::SetLayerCollision(kLayerBossBullet, layer,
-                                             layer == kLayerGround || layer == kLayerPlayer);
+    RegisterLayers();
 
     const engine::Template& explosion =
         engine::Templates::Register("BossBulletExplosion", BuildBulletExplosion);

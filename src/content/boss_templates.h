@@ -1,5 +1,7 @@
 #pragma once
 
+#include "content/layers.h"
+
 namespace engine {
 class GameObject;
 class Transform;
@@ -7,8 +9,8 @@ class Transform;
 
 namespace game::content {
 
-// Physics layer of the bosses' bullets: they meet only the ground and the hero.
-inline constexpr int kLayerBossBullet = 15;
+// The bosses' bullets fly on the enemies' strike layer: they meet only the ground and the hero.
+inline constexpr int kLayerBossBullet = kLayerEnemyAttack;
 
 // Registers the bosses' templates ("Boss_Warrior", "BossBullet" and their effects) and the map
 // object types of the boss arenas:

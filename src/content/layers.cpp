@@ -11,6 +11,7 @@ void RegisterLayers() {
     engine::LayerMask::SetLayerName(kLayerEnemy, "Enemy");
     engine::LayerMask::SetLayerName(kLayerCoin, "Coin");
     engine::LayerMask::SetLayerName(kLayerPlayerAttack, "PlayerAttack");
+    engine::LayerMask::SetLayerName(kLayerEnemyAttack, "EnemyAttack");
 
     engine::Physics2D::IgnoreLayerCollision(kLayerEnemy, kLayerEnemy);
     engine::Physics2D::IgnoreLayerCollision(kLayerEnemy, kLayerPlayer);
@@ -22,6 +23,8 @@ void RegisterLayers() {
     for (int layer = 0; layer < 32; ++layer) {
         engine::Physics2D::SetLayerCollision(kLayerPlayerAttack, layer,
                                              layer == kLayerGround || layer == kLayerEnemy);
+        engine::Physics2D::SetLayerCollision(kLayerEnemyAttack, layer,
+                                             layer == kLayerGround || layer == kLayerPlayer);
     }
 }
 

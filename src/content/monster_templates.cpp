@@ -581,10 +581,7 @@ GameObject* BuildMonster(const std::string& type) {
 }
 
 void RegisterMonsterTemplates() {
-    engine::LayerMask::SetLayerName(kLayerEnemyAttack, "EnemyAttack");
-    for (int layer = 0; layer < 32; ++layer)
-        engine::Physics2D::SetLayerCollision(kLayerEnemyAttack, layer,
-                                             layer == kLayerGround || layer == kLayerPlayer);
+    RegisterLayers();
     engine::Templates::Register("SkeletonArrow", BuildArrow);
     engine::Templates::Register("EffectCreeperBlast", BuildBlast);
     // The small spider first: the land spider's template looks it up when it builds.

@@ -2,15 +2,13 @@
 
 #include <string>
 
+#include "content/layers.h"
+
 namespace engine {
 class GameObject;
 }
 
 namespace game::content {
-
-// Physics layer of the monsters' own strikes (the golem's stone, the skeleton's arrows): they
-// meet the ground and the hero only.
-inline constexpr int kLayerEnemyAttack = 15;
 
 // The special monsters, by map type: "Golem", "StoneGolem", "Spider", "Creeper", "Enderman",
 // "Skeleton" (counted), and "SmallSpider", which no map may place (a land spider's death makes
