@@ -1,6 +1,8 @@
-// spriteview SPRITE OUT.png [SCALE]
+// spriteview SPRITE OUT.png [SCALE] [--plain]
 // SPRITE is a file path or a name under assets/sprites ("tiles/meadow"). Every frame is drawn side
 // by side, each pixel SCALE (default 8) pixels wide, over a checkerboard that shows transparency.
+// With --plain only the first frame is written, with its own transparency and no margin: the
+// image a map editor shows for a tile.
 #include <SDL.h>
 #include <SDL_image.h>
 
@@ -13,8 +15,13 @@
 #include "platform/render/render_device.h"
 
 int main(int argc, char** argv) {
+    bool plain = false;
+    if (argc > 1 && std::string(argv[argc - 1]) == "--plain") {
+        plain = true;
+        --argc;
+    }
     if (argc < 3) {
-        std::fprintf(stderr, "usage: spriteview SPRITE OUT.png [SCALE]\n");
+        std::fprintf(stderr, "usage: spriteview SPRITE OUT.png [SCALE] [--plain]\n");
         return 2;
     }
     std::string source = argv[1];
@@ -26,9 +33,10 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "%s\n", error.c_str());
         return 1;
     }
+    if (plain && art.frames.size() > 1) art.frames.resize(1);
     int width = 0, height = 0;
     for (const auto& f : art.frames) {
-        width += f.width * scale + scale;
+        width += f.width * scale + (plain ? 0 : scale);
         height = std::max(height, f.height * scale);
     }
     SDL_Surface* out = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
@@ -43,11 +51,11 @@ int main(int argc, char** argv) {
                 const engine::Color under =
                     light ? engine::Color(0.8f, 0.8f, 0.8f) : engine::Color(0.6f, 0.6f, 0.6f);
                 const engine::Color c = engine::UnpackRGBA8(f.At(x / scale, y / scale));
-                engine::Color shown = engine::Color::Lerp(under, c, c.a);
-                shown.a = 1;
+                engine::Color shown = plain ? c : engine::Color::Lerp(under, c, c.a);
+                if (!plain) shown.a = 1;
                 px[y * stride + left + x] = engine::PackRGBA8(shown);
             }
-        left += f.width * scale + scale;
+        left += f.width * scale + (plain ? 0 : scale);
     }
     const int rc = IMG_SavePNG(out, argv[2]) == 0 ? 0 : 1;
     SDL_FreeSurface(out);
