@@ -6,11 +6,12 @@ character is. The result is an ordinary Tiled map: open it in Tiled, or edit the
 write it again. Usage:
 
     mapgen.py LAYOUT.txt [LAYOUT.txt ...] --out assets/Maps
-    mapgen.py --tileset assets/Maps/meadow.tsj
+    mapgen.py --tilesets assets/Maps
 
 Layout file:
 
     level: 0                      the map's 0-based level number
+    theme: desert                 meadow (the default), desert, snow or fire: tiles and backdrop
     seed: 7                       seed of the scattered grass and flowers (optional)
     legend:
     W  Walker faceLeft=true       an object: type, then properties (int, float, bool, text,
@@ -19,10 +20,11 @@ Layout file:
     map:
     ....rows of the level, top row first...
 
-Built-in characters: '#' ground (grass on top, dirt below), 'X' stone, '=' a one-way plank,
-'@' the hero's start, '.' and ' ' empty, and decoration: '"' flowers, ',' grass tuft, 'b' bush,
-'o' rock, 'm' mushroom, 'f' fence, 'T' a tree standing on that cell (trunk and crown drawn
-behind), 'd' dark earth behind the level (caves, hollows).
+Built-in characters, drawn in the theme's tiles: '#' ground (its surface on top, fill below),
+'X' stone, '=' a one-way plank, '@' the hero's start, '.' and ' ' empty, and decoration: '"'
+flowers, ',' grass tuft, 'b' bush, 'o' rock, 'm' mushroom, 'f' fence, 'T' a tree standing on
+that cell (drawn behind), 'd' dark earth behind the level (caves, hollows). In the desert a bush
+is a cactus and a tree a tall cactus; in the snow trees are pines; in the fire, crimson trees.
 
 Objects sit at the bottom centre of their cell (anchor=top: the top centre, anchor=centre: the
 middle). Characters of area types (spikes, lava, lasers, fire rays, moving platforms) that touch
@@ -38,17 +40,70 @@ import sys
 
 TILE = 16
 
-# Tileset: ids are kept stable, since maps store them. New tiles go at the end.
-TILES = [
-    "tiles/meadow", "tiles/meadow_fill", "tiles/stone", "tiles/plank", "tiles/flowers",
-    "tiles/grass_tuft", "tiles/bush", "tiles/rock", "tiles/mushroom", "tiles/fence",
-    "tiles/trunk", "tiles/leaves", "tiles/leaves_top", "tiles/earth_back", "tiles/leaves_left",
-    "tiles/leaves_right",
-]
-TID = {name: i for i, name in enumerate(TILES)}
+# Tilesets, one per theme: ids are kept stable, since maps store them. New tiles go at the end.
+TILESETS = {
+    "meadow": [
+        "tiles/meadow", "tiles/meadow_fill", "tiles/stone", "tiles/plank", "tiles/flowers",
+        "tiles/grass_tuft", "tiles/bush", "tiles/rock", "tiles/mushroom", "tiles/fence",
+        "tiles/trunk", "tiles/leaves", "tiles/leaves_top", "tiles/earth_back", "tiles/leaves_left",
+        "tiles/leaves_right",
+    ],
+    "desert": [
+        "tiles/desert", "tiles/desert_fill", "tiles/sandstone", "tiles/plank", "tiles/dry_flowers",
+        "tiles/dry_tuft", "tiles/cactus", "tiles/sand_rock", "tiles/bones", "tiles/fence",
+        "tiles/cactus_stem", "tiles/cactus_top", "tiles/sand_back", "tiles/stone",
+    ],
+    "snow": [
+        "tiles/snow", "tiles/snow_fill", "tiles/ice", "tiles/plank", "tiles/snow_tuft",
+        "tiles/snow_bush", "tiles/snow_rock", "tiles/mushroom", "tiles/fence", "tiles/trunk",
+        "tiles/pine", "tiles/pine_top", "tiles/pine_left", "tiles/pine_right", "tiles/snow_back",
+        "tiles/stone",
+    ],
+    "fire": [
+        "tiles/fire", "tiles/fire_fill", "tiles/basalt", "tiles/plank", "tiles/flame_tuft",
+        "tiles/fire_fungus", "tiles/magma_rock", "tiles/fire_mushroom", "tiles/fence",
+        "tiles/charred_trunk", "tiles/crimson", "tiles/crimson_top", "tiles/crimson_left",
+        "tiles/crimson_right", "tiles/fire_back", "tiles/bones",
+    ],
+}
 
-DECOR = {'"': "tiles/flowers", ",": "tiles/grass_tuft", "b": "tiles/bush", "o": "tiles/rock",
-         "m": "tiles/mushroom", "f": "tiles/fence"}
+# What each built-in character draws in each theme. A tree lists its cells upwards from the
+# cell it stands on, each row as (dx, sprite) pairs.
+THEMES = {
+    "meadow": dict(
+        ground="tiles/meadow", fill="tiles/meadow_fill", stone="tiles/stone", plank="tiles/plank",
+        back="tiles/earth_back", tuft="tiles/grass_tuft", flower="tiles/flowers",
+        decor={'"': "tiles/flowers", ",": "tiles/grass_tuft", "b": "tiles/bush", "o": "tiles/rock",
+               "m": "tiles/mushroom", "f": "tiles/fence"},
+        tree=[[(0, "tiles/trunk")], [(0, "tiles/trunk")],
+              [(-1, "tiles/leaves_left"), (0, "tiles/leaves"), (1, "tiles/leaves_right")],
+              [(-1, "tiles/leaves_left"), (0, "tiles/leaves"), (1, "tiles/leaves_right")],
+              [(0, "tiles/leaves_top")]]),
+    "desert": dict(
+        ground="tiles/desert", fill="tiles/desert_fill", stone="tiles/sandstone", plank="tiles/plank",
+        back="tiles/sand_back", tuft="tiles/dry_tuft", flower="tiles/dry_flowers",
+        decor={'"': "tiles/dry_flowers", ",": "tiles/dry_tuft", "b": "tiles/cactus", "o": "tiles/sand_rock",
+               "m": "tiles/bones", "f": "tiles/fence"},
+        tree=[[(0, "tiles/cactus_stem")], [(0, "tiles/cactus_top")]]),
+    "snow": dict(
+        ground="tiles/snow", fill="tiles/snow_fill", stone="tiles/ice", plank="tiles/plank",
+        back="tiles/snow_back", tuft="tiles/snow_tuft", flower=None,
+        decor={'"': "tiles/snow_tuft", ",": "tiles/snow_tuft", "b": "tiles/snow_bush", "o": "tiles/snow_rock",
+               "m": "tiles/mushroom", "f": "tiles/fence"},
+        tree=[[(0, "tiles/trunk")], [(0, "tiles/trunk")],
+              [(-1, "tiles/pine_left"), (0, "tiles/pine"), (1, "tiles/pine_right")],
+              [(0, "tiles/pine")], [(0, "tiles/pine_top")]]),
+    "fire": dict(
+        ground="tiles/fire", fill="tiles/fire_fill", stone="tiles/basalt", plank="tiles/plank",
+        back="tiles/fire_back", tuft="tiles/flame_tuft", flower=None,
+        decor={'"': "tiles/flame_tuft", ",": "tiles/flame_tuft", "b": "tiles/fire_fungus", "o": "tiles/magma_rock",
+               "m": "tiles/fire_mushroom", "f": "tiles/fence"},
+        tree=[[(0, "tiles/charred_trunk")], [(0, "tiles/charred_trunk")],
+              [(-1, "tiles/crimson_left"), (0, "tiles/crimson"), (1, "tiles/crimson_right")],
+              [(-1, "tiles/crimson_left"), (0, "tiles/crimson"), (1, "tiles/crimson_right")],
+              [(0, "tiles/crimson_top")]]),
+}
+DECOR_CHARS = set(THEMES["meadow"]["decor"])
 AREA_TYPES = {"Spike", "SpikeDie", "Lava", "Laser", "FireRay", "MovingPlatform"}
 LAYOUT_KEYS = {"w", "h", "dx", "dy", "anchor"}
 
@@ -116,6 +171,11 @@ def build(path):
     meta, legend, rows = read_layout(path)
     height, width = len(rows), len(rows[0])
     rng = random.Random(int(meta.get("seed", "1")))
+    theme_name = meta.get("theme", "meadow")
+    if theme_name not in THEMES:
+        raise LayoutError(f"{path}: theme '{theme_name}' is not one of {', '.join(THEMES)}")
+    theme = THEMES[theme_name]
+    tid = {name: i for i, name in enumerate(TILESETS[theme_name])}
     cell = lambda x, y: rows[y][x] if 0 <= x < width and 0 <= y < height else "#"
 
     def ground(x, y):
@@ -126,7 +186,7 @@ def build(path):
 
     def put(layer, x, y, sprite):
         if 0 <= x < width and 0 <= y < height:
-            layer[y * width + x] = TID[sprite] + 1
+            layer[y * width + x] = tid[sprite] + 1
 
     objects, by_char, start = [], {}, None
     seen = set()
@@ -134,22 +194,19 @@ def build(path):
         for x in range(width):
             c = rows[y][x]
             if c == "#":
-                put(solid, x, y, "tiles/meadow" if not ground(x, y - 1) else "tiles/meadow_fill")
+                put(solid, x, y, theme["ground"] if not ground(x, y - 1) else theme["fill"])
             elif c == "X":
-                put(solid, x, y, "tiles/stone")
+                put(solid, x, y, theme["stone"])
             elif c == "=":
-                put(oneway, x, y, "tiles/plank")
+                put(oneway, x, y, theme["plank"])
             elif c == "d":
-                put(back, x, y, "tiles/earth_back")
-            elif c in DECOR:
-                put(decor, x, y, DECOR[c])
+                put(back, x, y, theme["back"])
+            elif c in DECOR_CHARS:
+                put(decor, x, y, theme["decor"][c])
             elif c == "T":
-                put(back, x, y, "tiles/trunk")
-                put(back, x, y - 1, "tiles/trunk")
-                for dx, sprite in ((-1, "tiles/leaves_left"), (0, "tiles/leaves"), (1, "tiles/leaves_right")):
-                    put(back, x + dx, y - 2, sprite)
-                    put(back, x + dx, y - 3, sprite)
-                put(back, x, y - 4, "tiles/leaves_top")
+                for up, row in enumerate(theme["tree"]):
+                    for dx, sprite in row:
+                        put(back, x + dx, y - up, sprite)
             elif c == "@":
                 if start:
                     raise LayoutError(f"{path}: two hero starts")
@@ -183,9 +240,9 @@ def build(path):
             if rows[y][x] == "#" and rows[y - 1][x] == "." and not decor[i] and not back[i]:
                 r = rng.random()
                 if r < 0.22:
-                    decor[i] = TID["tiles/grass_tuft"] + 1
-                elif r < 0.32:
-                    decor[i] = TID["tiles/flowers"] + 1
+                    decor[i] = tid[theme["tuft"]] + 1
+                elif r < 0.32 and theme["flower"]:
+                    decor[i] = tid[theme["flower"]] + 1
 
     tiled_objects = [{"height": 0, "id": 1, "name": "", "point": True, "rotation": 0, "type": "HeroStart",
                       "visible": True, "width": 0, "x": (start[0] + 0.5) * TILE, "y": (start[1] + 1) * TILE}]
@@ -244,21 +301,23 @@ def build(path):
              "type": "objectgroup", "visible": True, "x": 0, "y": 0},
         ],
         "nextlayerid": 6, "nextobjectid": len(tiled_objects) + 1, "orientation": "orthogonal",
-        "properties": [{"name": "level", "type": "int", "value": int(meta.get("level", "0"))}],
+        "properties": [{"name": "level", "type": "int", "value": int(meta.get("level", "0"))},
+                       {"name": "theme", "type": "string", "value": theme_name}],
         "renderorder": "right-down", "tiledversion": "1.10.2", "tileheight": TILE,
-        "tilesets": [{"firstgid": 1, "source": "meadow.tsj"}], "tilewidth": TILE, "type": "map",
+        "tilesets": [{"firstgid": 1, "source": theme_name + ".tsj"}], "tilewidth": TILE, "type": "map",
         "version": "1.10", "width": width,
     }
 
 
-def tileset():
+def tileset(theme_name):
+    tiles = TILESETS[theme_name]
     return {
         "columns": 0, "grid": {"height": 1, "orientation": "orthogonal", "width": 1}, "margin": 0,
-        "name": "meadow", "spacing": 0, "tilecount": len(TILES), "tiledversion": "1.10.2",
+        "name": theme_name, "spacing": 0, "tilecount": len(tiles), "tiledversion": "1.10.2",
         "tileheight": TILE, "tilewidth": TILE, "type": "tileset", "version": "1.10",
         "tiles": [{"id": i, "image": "../sprites/" + name + ".png", "imageheight": TILE, "imagewidth": TILE,
                    "properties": [{"name": "sprite", "type": "string", "value": name}]}
-                  for i, name in enumerate(TILES)],
+                  for i, name in enumerate(tiles)],
     }
 
 
@@ -272,14 +331,15 @@ def main():
     ap = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
     ap.add_argument("layouts", nargs="*")
     ap.add_argument("--out", default=".", help="folder of the written maps")
-    ap.add_argument("--tileset", help="also write the meadow tileset to this file")
+    ap.add_argument("--tilesets", help="also write every theme's tileset (THEME.tsj) to this folder")
     args = ap.parse_args()
     try:
         for layout in args.layouts:
             name = os.path.splitext(os.path.basename(layout))[0] + ".tmj"
             write_json(os.path.join(args.out, name), build(layout))
-        if args.tileset:
-            write_json(args.tileset, tileset())
+        if args.tilesets:
+            for theme_name in TILESETS:
+                write_json(os.path.join(args.tilesets, theme_name + ".tsj"), tileset(theme_name))
     except (LayoutError, OSError) as e:
         print(f"mapgen: {e}", file=sys.stderr)
         return 2
