@@ -19,6 +19,7 @@
 #include "app/ui_scale.h"
 #include "content/analytics_settings.h"
 #include "content/level_templates.h"
+#include "content/meta_templates.h"
 #include "content/scenes.h"
 #include "data/data_manager.h"
 #include "framework/pool_manager.h"
@@ -37,6 +38,7 @@
 #include "platform/ui/text.h"
 #include "services/game_appsflyer.h"
 #include "services/game_firebase.h"
+#include "ui/meta/home_frame.h"
 
 namespace game::content {
 
@@ -321,7 +323,13 @@ void RegisterShellTemplates() {
     const engine::Template& levelStart = Templates::Register("LevelStartFrame", BuildLevelStartFrame);
     const engine::Template& returnHome = Templates::Register("ReturnHomeFrame", BuildReturnHomeFrame);
     Templates::Register("HomeInterface", [&levelStart] {
-        return BuildFrameCanvas("HomeInterface", FrameTemplate::Of<LevelStartFrame>(levelStart));
+        // The home screen once the menu screens are registered, else the plain level start.
+        const engine::Template* home = HomeFrameTemplate();
+        engine::GameObject* canvas =
+            BuildFrameCanvas("HomeInterface", home ? FrameTemplate::Of<HomeFrame>(*home)
+                                                   : FrameTemplate::Of<LevelStartFrame>(levelStart));
+        if (auto* manager = canvas->GetComponentInChildren<FrameManager>()) AddMetaFrames(*manager);
+        return canvas;
     });
     Templates::Register("GameInterface", [&returnHome] {
         return BuildFrameCanvas("GameInterface", FrameTemplate::Of<ReturnHomeFrame>(returnHome));

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <nlohmann/json.hpp>
 
+#include "data/item_id.h"
 #include "platform/core/log.h"
 #include "platform/core/time.h"
 #include "platform/physics/rigidbody2d.h"
@@ -58,6 +59,7 @@ std::string HeroTrace::FrameLine() const {
         line["kills"] = counts->kills;
         line["coins"] = counts->coins;
     }
+    if (player) line["skin"] = ItemIDName(player->skinID);
     return line.dump();
 }
 

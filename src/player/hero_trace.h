@@ -21,7 +21,8 @@ class PlayerMovement;
 // "x" and "y" are the body on the physics step; "dx" is the x it is drawn at this frame
 // (interpolated between the last two steps). While a level runs, "level" (the players' number,
 // from 1), "kills" and "coins" (picked up in this level) follow.
-// "camera" is the view's centre and orthographic size, [x, y, size].
+// "camera" is the view's centre and orthographic size, [x, y, size]. "skin" is the item of the
+// skin the hero wears ("SKIN_00").
 // Later keys may be added; these are never renamed.
 class HeroTrace final : public engine::Component {
   public:

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "platform/core/component.h"
+
+namespace engine {
+class Button;
+class GameObject;
+}  // namespace engine
+
+namespace game {
+
+class NarbarManager;
+
+// One tab of a tab bar: its click tells the bar which tab was chosen.
+class Barbase final : public engine::Component {
+  public:
+    // This tab's index in its bar (authored).
+    int index = 0;
+    engine::Button* btn_Bar = nullptr;
+    // Shown while the tab is selected (may be null).
+    engine::GameObject* objActive = nullptr;
+    // The bar; may be null until the bar wakes.
+    NarbarManager* manager = nullptr;
+
+    int Index() const { return index; }
+    void Init(NarbarManager* barManager) { manager = barManager; }
+    // Tells the bar that this tab was chosen.
+    void OnSelect();
+    void Select(bool selected);
+
+    void Awake() override;
+};
+
+}  // namespace game
