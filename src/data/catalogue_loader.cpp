@@ -9,6 +9,7 @@
 
 #include "data/skin_item_data.h"
 #include "platform/core/log.h"
+#include "platform/storage/safe_file.h"
 
 namespace game {
 namespace {
@@ -26,11 +27,8 @@ std::vector<std::string> JsonFilesIn(const std::string& folder) {
 }
 
 std::optional<std::string> ReadText(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
+    std::string error;
+    return engine::SafeFile::Read(path, engine::SafeFile::kAssetLimit, error);
 }
 
 void ReportBadEntry(const std::string& what, const std::string& path, const std::string& error) {
@@ -133,6 +131,9 @@ WeaponID WeaponIDOf(const Json& v) {
 }
 
 Json ParseObject(const std::string& text) {
+    // An entry nests two deep; a deeper text is not one (and copying it would recurse).
+    if (!engine::SafeFile::JsonDepthWithin(text, engine::SafeFile::kJsonDepthLimit))
+        Fail("the file nests deeper than " + std::to_string(engine::SafeFile::kJsonDepthLimit) + " levels");
     Json j = Json::parse(text);  // throws with the position of a syntax error
     if (!j.is_object()) Fail("the file does not hold one JSON object");
     return j;
