@@ -2,6 +2,7 @@
 // aside when damaged), which saves and loads back with what was set.
 #include <cstddef>
 #include <cstdint>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -18,6 +19,10 @@ const std::filesystem::path& Folder() {
         auto dir =
             std::filesystem::temp_directory_path() / ("blockblade-prefs-fuzz-" + std::to_string(::getpid()));
         engine::Storage::SetDataFolder(dir.string());
+        std::atexit([] {
+            std::error_code ec;
+            std::filesystem::remove_all(Folder(), ec);
+        });
         return dir;
     }();
     return folder;
