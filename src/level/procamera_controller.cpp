@@ -228,10 +228,16 @@ void ProcameraController::Update() {
 void ProcameraController::LateUpdate() {
     if (!proCamera) return;
     const engine::Vec2 view = proCamera->transform()->position().xy();
+    float scale = 1;
+    if (backdrop && backdropViewSize > 0 && ViewSize() > 0) {
+        scale = ViewSize() / backdropViewSize;
+        backdrop->SetLocalScale({scale, scale, 1});
+    }
     for (const ParallaxLayer& layer : parallax) {
         if (!layer.layer) continue;
-        // The layer lags the view by (1 - factor) of its travel, wrapped so the tiling never ends.
-        float shift = -view.x * (1 - layer.factor);
+        // The layer lags the view by (1 - factor) of its travel (world units, so a zoom does not
+        // change the depth), wrapped so the tiling never ends.
+        float shift = -view.x * (1 - layer.factor) / scale;
         if (layer.wrap > 0) shift = std::fmod(shift, layer.wrap);
         const engine::Vec3 local = layer.layer->localPosition();
         layer.layer->SetLocalPosition({shift, local.y, local.z});

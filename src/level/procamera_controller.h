@@ -51,14 +51,19 @@ class ProcameraController final : public Singleton<ProcameraController> {
     // Seconds of the move into the level's extent after a bounded area is left.
     float boundsTransition = 1;
 
-    // A backdrop child of the camera scrolling at `factor` of the camera's speed (1: fixed to the
-    // view, 0: fixed to the world), repeating every `wrap` units (0: no repeat).
+    // A backdrop layer under `backdrop` scrolling at `factor` of the camera's speed (1: fixed to
+    // the view, 0: fixed to the world), repeating every `wrap` of the backdrop's local units (0: no
+    // repeat). Farther layers have larger factors.
     struct ParallaxLayer {
         engine::Transform* layer = nullptr;
         float factor = 1;
         float wrap = 0;
     };
     std::vector<ParallaxLayer> parallax;
+    // The camera's child holding the layers, drawn for a view of orthographic size
+    // `backdropViewSize` and scaled with the view so every zoom shows the same picture; may be null.
+    engine::Transform* backdrop = nullptr;
+    float backdropViewSize = 10;
 
     engine::CameraController* ProCamera() const { return proCamera; }
     float ValueSetting() const { return valueSetting; }
