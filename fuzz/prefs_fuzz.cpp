@@ -2,27 +2,21 @@
 // aside when damaged), which saves and loads back with what was set.
 #include <cstddef>
 #include <cstdint>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
-
-#include <unistd.h>
 
 #include "platform/storage/prefs.h"
 #include "platform/storage/storage.h"
 
 namespace {
 
+// One folder in the working folder (fuzz/run.sh runs each target from its binary folder), reused
+// by every run, so that nothing piles up in /tmp; emptied before each input.
 const std::filesystem::path& Folder() {
     static const std::filesystem::path folder = [] {
-        auto dir =
-            std::filesystem::temp_directory_path() / ("blockblade-prefs-fuzz-" + std::to_string(::getpid()));
+        auto dir = std::filesystem::absolute("prefs_fuzz_data");
         engine::Storage::SetDataFolder(dir.string());
-        std::atexit([] {
-            std::error_code ec;
-            std::filesystem::remove_all(Folder(), ec);
-        });
         return dir;
     }();
     return folder;
