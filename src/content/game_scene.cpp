@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
+#include <string>
 
 #include "app/game_manager.h"
 #include "app/sound_manager.h"
@@ -28,6 +30,7 @@
 #include "platform/physics/rigidbody2d.h"
 #include "platform/render/camera.h"
 #include "platform/render/sprite.h"
+#include "platform/render/sprite_library.h"
 #include "platform/render/sprite_renderer.h"
 #include "player/player.h"
 
@@ -52,23 +55,75 @@ void BuildLaunchManagers() {
     gm->managers.clear();
 }
 
-// The backdrop scrolls behind the level at a fraction of the view's speed (parallax), tiled so
-// it never ends; it fills the widest zoom.
-ProcameraController::ParallaxLayer AddBackdrop(engine::Transform* cameraTransform, float tallestView) {
+// The backdrop behind the level, carried by the camera: sky, far hills and near trees, each tiled
+// sideways and scrolling slower the farther it is (parallax). It is drawn for the arena's view
+// (the tallest) and scaled with the view by the controller.
+struct BackdropLayer {
+    const char* part;  // sprite "backgrounds/<theme>_<part>"
+    float factor;      // share of the view's travel the layer follows
+};
+constexpr BackdropLayer kBackdropLayers[] = {{"sky", 0.95f}, {"hills", 0.8f}, {"trees", 0.55f}};
+constexpr const char* kDefaultTheme = "meadow";
+// Widest view the tiles must cover, as a multiple of the view's height (21:9 plus slack).
+constexpr float kBackdropAspect = 3;
+
+// Shows `picture` on parallax layer `index`, one picture as tall as the drawn view and tiled wide
+// enough for the widest view with one repeat of slack on each side; null hides the layer.
+void PaintLayer(ProcameraController& controller, size_t index, const engine::Sprite* picture) {
+    ProcameraController::ParallaxLayer& layer = controller.parallax[index];
+    engine::GameObject* go = layer.layer->gameObject();
+    go->SetActive(picture != nullptr);
+    auto* look = go->GetComponent<engine::SpriteRenderer>();
+    if (!picture || !look) return;
+    look->sprite = picture;
+    const float tall = static_cast<float>(picture->height) / picture->pixelsPerUnit;
+    const float wide = static_cast<float>(picture->width) / picture->pixelsPerUnit;
+    const float view = controller.backdropViewSize;
+    const float scale = 2 * view / tall;
+    layer.layer->SetLocalScale({scale, scale, 1});
+    look->drawMode = engine::SpriteDrawMode::Tiled;
+    look->size = {std::ceil(2 * kBackdropAspect * view / scale / wide) * wide + 2 * wide, tall};
+    layer.wrap = wide * scale;
+}
+
+// The theme's layered backdrop; a theme with a single picture shows it alone on the far layer,
+// and an unknown one the default theme.
+void PaintBackdrop(ProcameraController& controller, const std::string& theme) {
+    if (controller.parallax.size() != std::size(kBackdropLayers)) return;
+    const engine::Sprite* parts[std::size(kBackdropLayers)] = {};
+    bool layered = true;
+    for (size_t i = 0; i < std::size(kBackdropLayers); ++i) {
+        parts[i] = engine::SpriteLibrary::Get("backgrounds/" + theme + "_" + kBackdropLayers[i].part);
+        layered = layered && parts[i];
+    }
+    if (!layered) {
+        const engine::Sprite* single = engine::SpriteLibrary::Get("backgrounds/" + theme);
+        if (!single) {
+            if (theme != kDefaultTheme) PaintBackdrop(controller, kDefaultTheme);
+            return;
+        }
+        parts[0] = single;
+        for (size_t i = 1; i < std::size(kBackdropLayers); ++i)
+            parts[i] = nullptr;
+    }
+    for (size_t i = 0; i < std::size(kBackdropLayers); ++i)
+        PaintLayer(controller, i, parts[i]);
+}
+
+void AddBackdrop(ProcameraController& controller, engine::Transform* cameraTransform, float viewSize) {
     engine::GameObject* backdrop = engine::GameObject::Create("Backdrop", cameraTransform);
-    auto* sky = backdrop->AddComponent<engine::SpriteRenderer>();
-    sky->SetSprite("backgrounds/meadow");
-    sky->sortingLayer = -1;
-    if (!sky->sprite) return {};
-    const float tall = static_cast<float>(sky->sprite->height) / sky->sprite->pixelsPerUnit;
-    const float wide = static_cast<float>(sky->sprite->width) / sky->sprite->pixelsPerUnit;
-    const float scale = 2 * tallestView / tall;
     backdrop->transform()->SetLocalPosition({0, 0, 10});
-    backdrop->transform()->SetLocalScale({scale, scale, 1});
-    sky->drawMode = engine::SpriteDrawMode::Tiled;
-    // Wide enough for a 21:9 view plus one repeat of slack on each side.
-    sky->size = {std::ceil(6 * tallestView / scale / wide) * wide + 2 * wide, tall};
-    return {backdrop->transform(), 0.85f, wide * scale};
+    controller.backdrop = backdrop->transform();
+    controller.backdropViewSize = viewSize;
+    int order = 0;
+    for (const BackdropLayer& spec : kBackdropLayers) {
+        engine::GameObject* go = engine::GameObject::Create(spec.part, backdrop->transform());
+        auto* look = go->AddComponent<engine::SpriteRenderer>();
+        look->sortingLayer = -1;
+        look->sortingOrder = order++;
+        controller.parallax.push_back({go->transform(), spec.factor, 0});
+    }
+    PaintBackdrop(controller, kDefaultTheme);
 }
 
 // The level camera: the engine's controller with its rooms, boundaries and shake, driven by the
@@ -95,8 +150,8 @@ engine::GameObject* BuildLevelCamera() {
     controller->minSize = kMinSize;
     controller->maxSize = kMaxSize;
     controller->focus = engine::GameObject::Create("CameraFocus")->transform();
-    // The arena's size is the tallest view the backdrop must fill.
-    controller->parallax.push_back(AddBackdrop(cameraObject->transform(), TriggerBoss::kArenaSize));
+    // The arena's size is the tallest view; the backdrop is drawn for it.
+    AddBackdrop(*controller, cameraObject->transform(), TriggerBoss::kArenaSize);
     return cameraObject;
 }
 
@@ -111,7 +166,7 @@ void BuildGameScene() {
     }
     commandLineLevelUsed = true;
 
-    BuildLevelCamera();
+    engine::GameObject* cameraObject = BuildLevelCamera();
 
     const engine::Template* heroTemplate = engine::Templates::Find("Hero");
     engine::GameObject* hero = heroTemplate ? engine::Instantiate(*heroTemplate) : nullptr;
@@ -131,6 +186,10 @@ void BuildGameScene() {
     auto* scene = engine::GameObject::Create("GameScene")->AddComponent<GameScene>();
     scene->manager = manager;
     scene->forcedLevel = forced;
+    const auto* controller = cameraObject->GetComponent<ProcameraController>();
+    if (!controller->parallax.empty() && controller->parallax.front().layer)
+        scene->backdrop =
+            controller->parallax.front().layer->gameObject()->GetComponent<engine::SpriteRenderer>();
 }
 
 }  // namespace
@@ -141,10 +200,19 @@ void GameScene::Register() {
 
 void GameScene::OnEnable() {
     EventDispatcher::AddListener(this, &GameScene::HalderLoadFinal);
+    EventDispatcher::AddListener(this, &GameScene::HalderSetupNewGame);
 }
 
 void GameScene::OnDisable() {
     EventDispatcher::RemoveListener(this, &GameScene::HalderLoadFinal);
+    EventDispatcher::RemoveListener(this, &GameScene::HalderSetupNewGame);
+}
+
+void GameScene::HalderSetupNewGame(const EventKey::EventSetupNewGame&) {
+    // The backdrop takes the theme of the map set up; a map that names none has the meadow's.
+    const LevelMap* map = engine::FindObjectOfType<LevelMap>();
+    if (!map || !ProcameraController::HasInstance()) return;
+    PaintBackdrop(*ProcameraController::Instance(), map->theme.empty() ? kDefaultTheme : map->theme);
 }
 
 void GameScene::HalderLoadFinal(const EventKey::LoadFinal&) {

@@ -2,11 +2,16 @@
 
 #include "platform/core/component.h"
 
+namespace engine {
+class SpriteRenderer;
+}
+
 namespace game {
 class InGameManager;
 namespace EventKey {
 struct LoadFinal;
-}
+struct EventSetupNewGame;
+}  // namespace EventKey
 }  // namespace game
 
 namespace game::content {
@@ -22,12 +27,15 @@ class GameScene final : public engine::Component {
     InGameManager* manager = nullptr;
     // 0-based level forced from the command line; -1: none.
     int forcedLevel = -1;
+    // The parallax backdrop, repainted in the theme of each map set up; may be null.
+    engine::SpriteRenderer* backdrop = nullptr;
 
     void OnEnable() override;
     void OnDisable() override;
 
   private:
     void HalderLoadFinal(const EventKey::LoadFinal& e);
+    void HalderSetupNewGame(const EventKey::EventSetupNewGame& e);
 };
 
 }  // namespace game::content

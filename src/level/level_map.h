@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "platform/core/component.h"
 #include "platform/core/math.h"
@@ -14,6 +15,8 @@ class LevelMap final : public engine::Component {
   public:
     // Authored: the level of this map (analytics, progress, enemy strength).
     int32_t level = 0;
+    // Authored: the art set ("meadow", "desert", "snow", "fire"); empty when the map names none.
+    std::string theme;
     // Enemies to kill to open the door; filled by SetUpInFoMap.
     int32_t numberEnemy = 0;
     // The map's extent in world units (for the camera and for recycling strays).

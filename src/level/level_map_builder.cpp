@@ -111,6 +111,7 @@ engine::GameObject* LevelMapBuilder::Build(const LevelMapData& data, engine::Tra
         root->transform()->SetLocalPosition({0, 0, 0});
         auto* map = root->AddComponent<LevelMap>();
         map->level = data.level;
+        map->theme = data.theme;
         map->bounds = {data.origin.x, data.origin.y, static_cast<float>(data.width),
                        static_cast<float>(data.height)};
 

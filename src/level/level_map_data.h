@@ -21,6 +21,7 @@ struct LevelMapData {
 
     std::string file;  // where it was read from, for messages
     int32_t level = 0;
+    std::string theme;  // the art set of tiles and backdrop ("meadow", "desert"...); empty: none named
     int width = 0, height = 0;  // tiles
     engine::Vec2 origin{0, 0};
     std::vector<uint8_t> solid;        // 1: solid ground

@@ -304,6 +304,7 @@ struct Reader {
         if (tileW != 16 || tileH != 16) Refuse("tiles are not 16 x 16 pixels");
         bool hasLevel = false;
         for (const MapProperty& p : ReadProperties(map, "the map")) {
+            if (p.name == "theme" && p.kind == MapPropertyKind::String) data.theme = p.text;
             if (p.name != "level") continue;
             if (p.kind != MapPropertyKind::Int) Refuse("the map's property \"level\" is not an int");
             if (p.number < 0 || p.number > 999) Refuse("the map's level is out of range");
