@@ -166,7 +166,7 @@ void BuildGameScene() {
     }
     commandLineLevelUsed = true;
 
-    engine::GameObject* cameraObject = BuildLevelCamera();
+    BuildLevelCamera();
 
     const engine::Template* heroTemplate = engine::Templates::Find("Hero");
     engine::GameObject* hero = heroTemplate ? engine::Instantiate(*heroTemplate) : nullptr;
@@ -186,10 +186,6 @@ void BuildGameScene() {
     auto* scene = engine::GameObject::Create("GameScene")->AddComponent<GameScene>();
     scene->manager = manager;
     scene->forcedLevel = forced;
-    const auto* controller = cameraObject->GetComponent<ProcameraController>();
-    if (!controller->parallax.empty() && controller->parallax.front().layer)
-        scene->backdrop =
-            controller->parallax.front().layer->gameObject()->GetComponent<engine::SpriteRenderer>();
 }
 
 }  // namespace

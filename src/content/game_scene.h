@@ -2,10 +2,6 @@
 
 #include "platform/core/component.h"
 
-namespace engine {
-class SpriteRenderer;
-}
-
 namespace game {
 class InGameManager;
 namespace EventKey {
@@ -27,8 +23,6 @@ class GameScene final : public engine::Component {
     InGameManager* manager = nullptr;
     // 0-based level forced from the command line; -1: none.
     int forcedLevel = -1;
-    // The parallax backdrop, repainted in the theme of each map set up; may be null.
-    engine::SpriteRenderer* backdrop = nullptr;
 
     void OnEnable() override;
     void OnDisable() override;
