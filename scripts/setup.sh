@@ -9,6 +9,7 @@ packages=(
   libsdl2-dev libsdl2-ttf-dev libsdl2-mixer-dev libsdl2-image-dev
   libbox2d-dev nlohmann-json3-dev libfmt-dev libspdlog-dev libtweeny-dev
   fonts-dejavu-core libgtest-dev libgmock-dev libbenchmark-dev ccache python3
+  clang libclang-rt-14-dev
 )
 if [[ "${1:-}" == "--tools" ]]; then
   packages+=(xvfb xdotool imagemagick x11-apps sox openbox)
