@@ -11,6 +11,7 @@
 #include "data/data_manager.h"
 #include "data/item_id.h"
 #include "data/level_map_ref.h"
+#include "data/skin_item_data.h"
 #include "level/level_map_reader.h"
 #include "platform/audio/sound_library.h"
 #include "platform/core/assets.h"
@@ -92,6 +93,13 @@ SpineBaseUI* HeroPreview(engine::Transform* parent, Vec2 anchor, Vec2 position, 
     auto* skeleton = rt->gameObject()->AddComponent<engine::SkeletonGraphic>();
     skeleton->skeletonDataName = "hero";
     skeleton->initialAnimation = "idle";
+    // Dressed in the worn skin; the shop and the offer change it afterwards.
+    if (DataManager::HasInstance()) {
+        DataManager& data = *DataManager::Instance();
+        if (const auto* skin =
+                dynamic_cast<const SkinItemData*>(data.GetItemDataByID(data.GetPlayerData().SkinID)))
+            skeleton->initialSkinName = skin->NameSpine();
+    }
     skeleton->scale = scale;
     skeleton->useUnscaledTime = true;
     skeleton->raycastTarget = false;
@@ -109,7 +117,7 @@ void CoinCounter(engine::Transform* parent) {
 }
 
 void HomeUpgradePanel(engine::Transform* parent) {
-    RectTransform* panel = K::At("Upgrade", parent, {0, 0.5f}, {40, -20}, {480, 620});
+    RectTransform* panel = K::At("Upgrade", parent, {0, 0.5f}, {40, -20}, {480, 700});
     K::AddImage(panel, "ui/panel")->type = engine::Image::Type::Sliced;
     K::Label("Title", panel, {0.5f, 1}, {0, -60}, {440, 90}, "POWER", K::kButtonSize, K::kPaleYellow);
     auto* update = panel->gameObject()->AddComponent<HomeUpdate>();
@@ -117,7 +125,7 @@ void HomeUpgradePanel(engine::Transform* parent) {
         K::Label("Level", panel, {0.5f, 1}, {0, -140}, {440, 70}, "1", K::kBodySize, K::kPaleYellow);
     update->txt_Hp = K::IconCount("Heart", panel, {0, 1}, {40, -190}, "items/life", "150", 80);
     update->txt_Damage = K::IconCount("Damage", panel, {0, 1}, {40, -290}, "items/sword_normal", "20", 80);
-    update->txt_Coin = K::IconCount("Coin", panel, {0, 0}, {40, 220}, "items/coin", "300", 72);
+    update->txt_Coin = K::IconCount("Coin", panel, {0, 0}, {40, 200}, "items/coin", "300", 72);
     update->btn_UpByCoin = K::TextButton("UpByCoin", panel, {0.5f, 0}, {0, 40}, {400, 150}, "UPGRADE");
     update->btn_UpByAds = K::IconButton("UpByAds", panel, {0.5f, 0}, {0, 40}, {400, 150}, "props/ad_badge",
                                         "UPGRADE", K::Style::Blue);
@@ -153,7 +161,7 @@ engine::GameObject* BuildHomeFrame() {
     frame->btn_Shop = menuButton("Shop", -130, 0, "items/coin", "SHOP");
     frame->btn_Levels = menuButton("Levels", -130, -220, "ui/icon_check", "LEVELS");
     frame->btn_LinkGame =
-        K::IconButton("Rate", root, {1, 1}, {-110, -100}, {160, 160}, "props/sparkle", "RATE");
+        K::IconButton("Rate", root, {1, 1}, {-40, -30}, {150, 150}, "props/sparkle", "RATE");
     frame->btn_Play = K::TextButton("Play", root, {0.5f, 0}, {0, 150}, {520, 190}, "PLAY");
     HomeUpgradePanel(root);
 

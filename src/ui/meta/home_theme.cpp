@@ -2,7 +2,9 @@
 
 #include "data/data_manager.h"
 #include "framework/pool_extension.h"
+#include "framework/pool_manager.h"
 #include "platform/core/game_object.h"
+#include "platform/core/template.h"
 #include "platform/ui/rect_transform.h"
 
 namespace game {
@@ -17,7 +19,8 @@ void HomeTheme::Start() {
     const int levelMap = DataManager::HasInstance() ? DataManager::Instance()->GetPlayerData().LevelMap : 0;
     const HomeThemeData* row = RowFor(levelMap);
     if (!row || !row->objbg || !parent) return;
-    background = PoolExtension::Spawn(*row->objbg, parent);
+    background = PoolManager::HasInstance() ? PoolExtension::Spawn(*row->objbg, parent)
+                                            : engine::Instantiate(*row->objbg, parent->transform());
     if (!background) return;
     background->transform()->SetAsLastSibling();
     background->transform()->SetLocalScale({1, 1, 1});
