@@ -143,12 +143,12 @@ ItemStackView* ItemView(const std::string& name, engine::Transform* parent, Vec2
     RectTransform* rt =
         UiKit::At(name, parent, {0.5f, 0.5f}, position, {iconSize * 1.6f, iconSize + fontSize});
     auto* view = rt->gameObject()->AddComponent<ItemStackView>();
-    view->icon = UiKit::AddImage(UiKit::At("Icon", rt, {0.5f, 1}, {0, -iconSize / 2}, {iconSize, iconSize}),
-                                 "items/coin");
+    view->icon =
+        UiKit::AddImage(UiKit::At("Icon", rt, {0.5f, 1}, {0, 0}, {iconSize, iconSize}), "items/coin");
     view->icon->preserveAspect = true;
-    view->txt_Amount = UiKit::AddText(UiKit::At("Amount", rt, {0.5f, 0}, {0, fontSize / 2.0f},
-                                                {iconSize * 1.6f, static_cast<float>(fontSize) + 8}),
-                                      "", fontSize, UiKit::kWhite);
+    view->txt_Amount = UiKit::AddText(
+        UiKit::At("Amount", rt, {0.5f, 0}, {0, -8}, {iconSize * 1.6f, static_cast<float>(fontSize) + 8}), "",
+        fontSize, UiKit::kWhite);
     view->txtBefor = "x";
     return view;
 }
@@ -203,7 +203,7 @@ engine::GameObject* BuildDailyFrame() {
         DailyView* view = nullptr;
         if (plus) {
             auto* p = rt->gameObject()->AddComponent<DailyViewPlus>();
-            RectTransform* show = UiKit::At("Skin", rt, {0.5f, 0.5f}, {0, -110}, {200, 200});
+            RectTransform* show = UiKit::At("Skin", rt, {0.5f, 0}, {0, 36}, {200, 200});
             p->skeletonGraphic = InterfaceHero(show, 1.0f)->Anim();
             p->disPlaySkin = show->gameObject();
             view = p;
@@ -218,7 +218,7 @@ engine::GameObject* BuildDailyFrame() {
                      UiKit::kBodySize, UiKit::kPaleYellow);
         view->itemStackV = ItemView("Reward", rt, {0, -30}, 120, UiKit::kBodySize);
         RectTransform* lock = UiKit::Stretch("Lock", rt);
-        UiKit::AddImage(lock, nullptr, UiKit::kDim);
+        UiKit::AddImage(lock, nullptr, engine::Color::FromRGBA8(0x1a, 0x1c, 0x2c, 0x70));
         view->imgLock = lock->gameObject();
         RectTransform* tick = UiKit::At("Tick", rt, {1, 1}, {-50, -50}, {100, 100});
         UiKit::AddImage(tick, "ui/icon_check")->preserveAspect = true;
@@ -310,15 +310,16 @@ engine::GameObject* BuildGiftsFrame() {
         RectTransform* card = UiKit::At("Gift" + std::to_string(i + 1), panel, {0.5f, 0.5f}, {x, y}, kCard);
         UiKit::AddImage(card, "ui/cell")->type = engine::Image::Type::Sliced;
         auto* view = card->gameObject()->AddComponent<GiftsView>();
-        view->spinbase = InterfaceHero(UiKit::At("Hero", card, {0.5f, 1}, {0, -250}, {200, 220}), 1.0f);
-        view->txt_Precent = UiKit::Label("Count", card, {0.5f, 0}, {0, 190}, {300, 50}, "0 /0",
+        // From the bottom: the button, the progress bar, the count, then the hero standing on them.
+        view->spinbase = InterfaceHero(UiKit::At("Hero", card, {0.5f, 0}, {0, 258}, {200, 130}), 0.7f);
+        view->txt_Precent = UiKit::Label("Count", card, {0.5f, 0}, {0, 204}, {300, 52}, "0 /0",
                                          UiKit::kBodySize, UiKit::kWhite);
         view->img_Progress =
-            UiKit::Bar("Progress", card, {0.5f, 0}, {0, 145}, {280, 40}, "ui/bar_fill_green");
-        view->btn_Ads = UiKit::IconButton("Watch", card, {0.5f, 0}, {0, 70}, {300, 120}, "props/ad_badge",
+            UiKit::Bar("Progress", card, {0.5f, 0}, {0, 160}, {280, 38}, "ui/bar_fill_green");
+        view->btn_Ads = UiKit::IconButton("Watch", card, {0.5f, 0}, {0, 22}, {300, 124}, "props/ad_badge",
                                           "WATCH", UiKit::Style::Blue);
-        view->btn_Get = UiKit::TextButton("Collect", card, {0.5f, 0}, {0, 70}, {300, 120}, "GET");
-        RectTransform* done = UiKit::At("Collected", card, {0.5f, 0}, {0, 70}, {120, 120});
+        view->btn_Get = UiKit::TextButton("Collect", card, {0.5f, 0}, {0, 22}, {300, 124}, "GET");
+        RectTransform* done = UiKit::At("Collected", card, {0.5f, 0}, {0, 22}, {124, 124});
         UiKit::AddImage(done, "ui/icon_check")->preserveAspect = true;
         view->objCollected = done->gameObject();
         frame->lstGiftView.push_back(view);
