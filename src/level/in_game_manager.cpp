@@ -91,6 +91,15 @@ void InGameManager::Start() {
     }
 }
 
+void InGameManager::FixedUpdate() {
+    // The bottom of a map is open: a hero that falls out of it dies there, as in lava, instead
+    // of falling for ever.
+    const LevelMap* map = levelMap.Get();
+    if (!map || !player || player->curHeart <= 0) return;
+    if (player->transform()->position().y < map->bounds.yMin() - fallDepth)
+        player->GetDame(player->curHeart, nullptr);
+}
+
 LevelMap* InGameManager::GetLevelMap() const {
     return levelMap.Get();
 }

@@ -97,6 +97,9 @@ class InGameManager final : public Singleton<InGameManager> {
     void Start() override;
     void OnEnable() override;
     void OnDisable() override;
+    // A hero fallen this far (units) below the map's bottom edge dies as in lava.
+    float fallDepth = 4;
+    void FixedUpdate() override;
 
   protected:
     void OnAwake() override;

@@ -164,6 +164,15 @@ TEST_F(LevelFixture, ADeathWithTwoLivesSpendsOneAndRevivesAtTheLastCheckpoint) {
     EXPECT_EQ(manager->EnemyKilled, 1);  // a revive keeps the kills
 }
 
+TEST_F(LevelFixture, AHeroFallenOutOfTheMapDiesThereAndSpendsALife) {
+    const int lives = Lives();
+    const engine::Rect bounds = manager->GetLevelMap()->bounds;
+    Place({4, bounds.yMin() - manager->fallDepth - 1});
+    Steps(2);
+    EXPECT_EQ(Lives(), lives - 1);
+    EXPECT_NEAR(hero->transform()->position().y, 0, 0.05);  // back at the revive point
+}
+
 TEST_F(LevelFixture, ADeathWithNoLifeWaitsForTheReviveStandIn) {
     Record().RemoveItem(ItemStack(ItemID::LIFE, Lives()));
     player->GetDame(100000, nullptr);
