@@ -193,7 +193,8 @@ int RunHeadless(const game::CommandLine& cl, const engine::InputScript* script) 
     const int shotFrame = ScreenshotFrame(cl);
     std::unique_ptr<engine::RenderDevice> offscreen;
     if (shotFrame >= 0) {
-        offscreen = engine::CreateOffscreenDevice(1920, 1080);
+        offscreen =
+            engine::CreateOffscreenDevice(cl.width > 0 ? cl.width : 1920, cl.height > 0 ? cl.height : 1080);
         if (!offscreen) return 1;
         engine::RenderDevice::SetCurrent(offscreen.get());
         engine::SpriteLibrary::Prepare(*offscreen);
@@ -221,6 +222,10 @@ int RunWindowed(const game::CommandLine& cl, const engine::InputScript* script) 
     InstallAutoPlayer(cl, engine);
     engine::sdl::WindowOptions options;
     options.fullscreen = cl.fullscreen;
+    if (cl.width > 0) {
+        options.width = cl.width;
+        options.height = cl.height;
+    }
     const int shotFrame = ScreenshotFrame(cl);
     engine::sdl::WindowApp::Callbacks callbacks;
     // Losing focus or being minimised pauses the game (which saves); closing quits.
@@ -341,12 +346,6 @@ int main(int argc, char** argv) {
     engine::Random::Seed(seed);
     gSeed = seed;
     engine::Log::Info("seed " + std::to_string(seed));
-
-    // Options of parts of the game still to come: accepted now so that scripts keep working, and
-    // said plainly until they act.
-    if (!cl.mapFile.empty()) engine::Log::Warning("--map: playing a map file is not in the game yet");
-    if (!cl.openFrame.empty())
-        engine::Log::Warning("--open: opening a screen by name is not in the game yet");
 
     auto& options = game::content::Options();
     options.level = cl.level;

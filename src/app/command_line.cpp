@@ -15,6 +15,19 @@ bool ParseInt(const std::string& text, long long lo, long long hi, long long& ou
     return ec == std::errc() && p == e && !text.empty() && out >= lo && out <= hi;
 }
 
+// "WxH" with both sides within the limits below; false on anything else.
+bool ParseSize(const std::string& text, int& w, int& h) {
+    const size_t x = text.find('x');
+    if (x == std::string::npos) return false;
+    long long a = 0, b = 0;
+    if (!ParseInt(text.substr(0, x), CommandLine::kMinSide, CommandLine::kMaxSide, a) ||
+        !ParseInt(text.substr(x + 1), CommandLine::kMinSide, CommandLine::kMaxSide, b))
+        return false;
+    w = static_cast<int>(a);
+    h = static_cast<int>(b);
+    return true;
+}
+
 }  // namespace
 
 std::string CommandLine::Usage() {
@@ -41,6 +54,8 @@ std::string CommandLine::Usage() {
            "  --screenshot-frame N    which frame to draw (default: the last one)\n"
            "  --log FILE              also write the log to FILE\n"
            "  --fullscreen            start in full screen (F11 or Alt+Enter toggles)\n"
+           "  --size WxH              window size (default 1280x720), and the --screenshot picture's\n"
+           "                          (default 1920x1080)\n"
            "  --help                  show this text\n";
 }
 
@@ -131,6 +146,14 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& ar
             cl.logFile = *v;
         } else if (a == "--fullscreen") {
             cl.fullscreen = true;
+        } else if (a == "--size") {
+            const std::string* v = value("a size such as 1440x1080");
+            if (!v) return std::nullopt;
+            if (!ParseSize(*v, cl.width, cl.height)) {
+                error = "--size: '" + *v + "' is not WIDTHxHEIGHT with each side from " +
+                        std::to_string(kMinSide) + " to " + std::to_string(kMaxSide);
+                return std::nullopt;
+            }
         } else if (a == "--help" || a == "-h") {
             cl.help = true;
         } else {

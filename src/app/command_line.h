@@ -28,7 +28,13 @@ struct CommandLine {
     int screenshotFrame = -1;  // -1: the last frame of the run
     std::string logFile;
     bool fullscreen = false;
+    // --size: the window's size in points and the offscreen picture's in pixels; 0 keeps the
+    // defaults (a 1280x720 window, a 1920x1080 picture).
+    int width = 0, height = 0;
     bool help = false;
+
+    // Limits of each side of --size, pixels: a picture the software renderer can still hold.
+    static constexpr int kMinSide = 64, kMaxSide = 7680;
 
     // Parses argv. On a bad option or value returns nullopt and fills `error` with a message
     // for the user.

@@ -2,6 +2,9 @@
 
 #include "app/frame_manager.h"
 #include "app/text_notify.h"
+#include "content/boss_templates.h"
+#include "content/input_bindings.h"
+#include "content/win_templates.h"
 #include "platform/core/game_object.h"
 #include "platform/core/template.h"
 #include "platform/ui/button.h"
@@ -69,6 +72,8 @@ void BuildWeaponArea(engine::Transform* frame) {
     area->positionDisplay = {180, 40};
     area->speedMove = 1400;
     area->speedRotation = 900;
+    area->swordButton = InputBindings::ButtonName(InputBindings::Action::UseSword);
+    area->bowButton = InputBindings::ButtonName(InputBindings::Action::UseBow);
     RectTransform* display = K::At("Display", holder, {0, 0.5f}, {-180, 40}, {340, 420});
     display->SetPivot({0.5f, 0.5f});
     K::AddImage(display, "ui/panel")->type = engine::Image::Type::Sliced;
@@ -122,12 +127,14 @@ engine::GameObject* BuildGameFrame() {
 
     // Filled by the boss heart bar when a boss area is entered; hidden at each level start.
     RectTransform* boss = K::At("BossBarHeart", root, {0.5f, 1}, {0, -30}, {820, 110});
-    K::Bar("Bar", boss, {0.5f, 0}, {0, 0}, {820, 64}, "ui/bar_fill_red");
+    engine::Image* bossFill = K::Bar("Bar", boss, {0.5f, 0}, {0, 0}, {820, 64}, "ui/bar_fill_red");
     K::Label("Name", boss, {0.5f, 1}, {0, 10}, {820, 50}, "BOSS", K::kSmallSize, K::kPaleYellow);
     frame->bossBarHeart = boss->gameObject();
-    boss->gameObject()->SetActive(false);
+    FillBossBarPlace(boss, bossFill);
     // The camera's zoom panel goes here, below the settings button.
-    frame->roomSetting = K::At("RoomSetting", root, {1, 1}, {-24, -180}, {140, 300})->gameObject();
+    RectTransform* zoom = K::At("RoomSetting", root, {1, 1}, {-24, -180}, {140, 300});
+    frame->roomSetting = zoom->gameObject();
+    FillZoomPanelPlace(zoom);
 
     frame->btn_Setting =
         K::TextButton("Setting", root, {1, 1}, {-24, -24}, {130, 130}, "II", UiKit::Style::Blue);
@@ -186,6 +193,8 @@ engine::GameObject* BuildGameInterface() {
     auto* manager = frames->gameObject()->AddComponent<FrameManager>();
     if (gameFrameTemplate) manager->firstFrame = FrameTemplate::Of<GameFrame>(*gameFrameTemplate);
     AddHudFrames(*manager);
+    // The end screens too, so that a frame named at start (--open) finds them.
+    AddWinFrames(*manager);
     BuildTextNotify(canvas);
     return canvas->gameObject();
 }

@@ -8,7 +8,7 @@ namespace game::content {
 
 namespace {
 constexpr std::array<std::string_view, InputBindings::kActionCount> kButtonNames{
-    "MoveLeft", "MoveRight", "Jump", "Attack", "Dash", "Pause", "NextSkin"};
+    "MoveLeft", "MoveRight", "Jump", "Attack", "Dash", "Pause", "NextSkin", "UseSword", "UseBow"};
 
 template <class T>
 T At(const std::vector<T>& list, size_t i, T none) {
@@ -32,6 +32,8 @@ InputBindings InputBindings::Defaults() {
     b.Get(Action::Dash) = {{KeyCode::X}, {GamepadButton::East, GamepadButton::RightShoulder}};
     b.Get(Action::Pause) = {{KeyCode::Escape}, {GamepadButton::Start}};
     b.Get(Action::NextSkin) = {{KeyCode::Tab}, {}};
+    b.Get(Action::UseSword) = {{KeyCode::Alpha1}, {GamepadButton::LeftShoulder}};
+    b.Get(Action::UseBow) = {{KeyCode::Alpha2}, {GamepadButton::North}};
     return b;
 }
 

@@ -21,8 +21,8 @@ namespace game::content {
 // and the on-screen buttons all turn the hero in the air alike.
 class InputBindings final {
   public:
-    enum class Action : int32_t { Left, Right, Jump, Attack, Dash, Pause, NextSkin };
-    static constexpr int kActionCount = 7;
+    enum class Action : int32_t { Left, Right, Jump, Attack, Dash, Pause, NextSkin, UseSword, UseBow };
+    static constexpr int kActionCount = 9;
 
     struct Sources {
         std::vector<engine::KeyCode> keys;
@@ -30,7 +30,8 @@ class InputBindings final {
     };
 
     // The named button the action holds: "MoveLeft", "MoveRight", "Jump", "Attack", "Dash",
-    // "Pause", "NextSkin" (the last one only in the hero's test room).
+    // "Pause", "NextSkin" (only in the hero's test room), "UseSword", "UseBow" (spend a weapon box
+    // from the play screen's drawer).
     static std::string_view ButtonName(Action action);
     // The name of the steering axis, "Horizontal".
     static constexpr std::string_view kHorizontal = "Horizontal";

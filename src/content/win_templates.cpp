@@ -174,7 +174,8 @@ FrameManager* SceneFrames() {
 FrameManager* PrepareFrames() {
     FrameManager* frames = SceneFrames();
     if (!frames) return nullptr;
-    if (!frames->GetFrame<WinFrame>()) AddWinFrames(*frames);
+    // Only the templates: asking for a frame would build it, and a built frame is drawn.
+    AddWinFrames(*frames);
     AddCollectionController(frames->transform()->parent());
     return frames;
 }

@@ -7,7 +7,9 @@
 #include "data/weapon_data.h"
 #include "level/in_game_manager.h"
 #include "platform/core/random.h"
+#include "platform/core/time.h"
 #include "platform/core/transform.h"
+#include "platform/input/input.h"
 #include "platform/tween/tween.h"
 #include "platform/ui/button.h"
 #include "platform/ui/rect_transform.h"
@@ -43,6 +45,26 @@ void WeaponArea::Start() {
         }
     }
     RefreshViews();
+}
+
+void WeaponArea::Update() {
+    if (!swordButton.empty() && engine::Input::GetButtonDown(swordButton))
+        UseByButton(ItemID::ITEMSWORD, lstSword);
+    if (!bowButton.empty() && engine::Input::GetButtonDown(bowButton)) UseByButton(ItemID::ITEMBOW, lstBow);
+}
+
+bool WeaponArea::InPlay() const {
+    // Paused (the settings popup, an advert): the press belongs to what is on top.
+    if (engine::Time::timeScale() <= 0) return false;
+    const Player* player = InGameManager::HasInstance() ? InGameManager::Instance()->GetPlayer() : nullptr;
+    if (!player) return false;
+    const EnumPlayerStatus status = player->CurStatus().TypeStatus;
+    return status != EnumPlayerStatus::DIE && status != EnumPlayerStatus::WIN;
+}
+
+void WeaponArea::UseByButton(ItemID item, const std::vector<const WeaponData*>& weapons) {
+    if (!InPlay()) return;
+    if (Spend(item, weapons) && ondisplay) OnMove();
 }
 
 void WeaponArea::OnDisable() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "data/item_id.h"
@@ -38,10 +39,16 @@ class WeaponArea final : public engine::Component {
     engine::Text* swordView = nullptr;
     engine::Text* bowView = nullptr;
 
+    // Named buttons that spend a sword or a bow box straight from the keyboard or the gamepad
+    // (authored; empty: none). They act only during play, and close the drawer if it is open.
+    std::string swordButton;
+    std::string bowButton;
+
     bool Ondisplay() const { return ondisplay; }
 
     void Awake() override;
     void Start() override;
+    void Update() override;
     void OnDisable() override;
 
     // What the buttons do.
@@ -54,6 +61,10 @@ class WeaponArea final : public engine::Component {
     // done) when none is owned or the list is empty.
     bool Spend(ItemID item, const std::vector<const WeaponData*>& weapons);
     void RefreshViews();
+    // A box spent by its named button; the drawer closes when it was open.
+    void UseByButton(ItemID item, const std::vector<const WeaponData*>& weapons);
+    // The hero can take a weapon: the game runs and the hero is neither dead nor winning.
+    bool InPlay() const;
 
     bool ondisplay = false;
     engine::TweenHandle tweenmove;

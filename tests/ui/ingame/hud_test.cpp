@@ -1,8 +1,10 @@
 // The play screen and the settings popup on the real "Game" scene at level 1.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 
+#include "app/application_notices.h"
 #include "app/frame_manager.h"
 #include "app/pause_stack.h"
 #include "app/sound_manager.h"
@@ -102,6 +104,48 @@ TEST_F(HudTest, TheDrawerSpendsOneBoxToArmTheHeroAndRefusesWithNone) {
     EXPECT_EQ(life->txt_Damage->text, std::to_string(hero->Dame()));
 }
 
+TEST_F(HudTest, KeysAndThePadSpendABoxDuringPlayOnly) {
+    Player* hero = manager->GetPlayer();
+    auto owned = [this](ItemID id) { return Record().GetItemSaveByItemId(id).Amount(); };
+    Record().AddItem(ItemStack(ItemID::ITEMSWORD, 1));
+    Record().AddItem(ItemStack(ItemID::ITEMBOW, 2));
+    const int32_t swords = owned(ItemID::ITEMSWORD), bows = owned(ItemID::ITEMBOW);
+    auto press = [this](const std::function<void(bool)>& source) {
+        source(true);
+        world.Step();
+        source(false);
+        world.Step();
+    };
+    auto key = [](engine::KeyCode k) { return [k](bool d) { engine::Input::QueueKey(k, d); }; };
+    auto pad = [](engine::GamepadButton b) {
+        return [b](bool d) { engine::Input::QueueGamepadButton(b, d); };
+    };
+
+    // From a closed drawer the drawer stays closed.
+    press(key(engine::KeyCode::Alpha1));
+    ASSERT_NE(hero->Weapon, nullptr);
+    EXPECT_EQ(hero->Weapon->GetTypeWeapon(), TypeWeapon::SORT);
+    EXPECT_EQ(owned(ItemID::ITEMSWORD), swords - 1);
+    EXPECT_FALSE(area->Ondisplay());
+    // From an open drawer the drawer closes.
+    area->OnMove();
+    press(pad(engine::GamepadButton::North));
+    EXPECT_EQ(hero->Weapon->GetTypeWeapon(), TypeWeapon::LONG);
+    EXPECT_EQ(owned(ItemID::ITEMBOW), bows - 1);
+    EXPECT_EQ(area->bowView->text, std::to_string(bows - 1));
+    EXPECT_FALSE(area->Ondisplay());
+
+    // Paused under the settings popup, or past the door: the press spends nothing.
+    ASSERT_TRUE(frame->OpenSettings());
+    press(key(engine::KeyCode::Alpha2));
+    press(pad(engine::GamepadButton::LeftShoulder));
+    EXPECT_EQ(owned(ItemID::ITEMBOW), bows - 1);
+    Settings()->btn_Close->Press();
+    ASSERT_TRUE(hero->SetPlayerStatusCheckRank(EnumPlayerStatus::WIN));
+    press(key(engine::KeyCode::Alpha2));
+    EXPECT_EQ(owned(ItemID::ITEMBOW), bows - 1);
+}
+
 TEST_F(HudTest, SettingsPauseUntilClosedAndTheSwitchesPersist) {
     ASSERT_TRUE(frame->OpenSettings());
     SettingFrame* settings = Settings();
@@ -147,6 +191,23 @@ TEST_F(HudTest, FocusLossAndEscapeOpenTheSettingsOnlyFromThePlayScreen) {
     frame->OnApplicationFocus(false);
     frame->OnApplicationPause(true);
     EXPECT_FALSE(SettingsOpen());
+}
+
+TEST_F(HudTest, TheWindowLosingFocusPausesUntilThePlayerResumes) {
+    ApplicationNotices::OnWindowFocus(false);
+    ASSERT_TRUE(SettingsOpen());
+    EXPECT_EQ(engine::Time::timeScale(), 0.0f);
+    // Focus back, or minimised and restored: still paused, with one popup.
+    ApplicationNotices::OnWindowFocus(true);
+    ApplicationNotices::OnWindowMinimised(true);
+    ApplicationNotices::OnWindowMinimised(false);
+    world.Step(5);
+    EXPECT_TRUE(SettingsOpen());
+    EXPECT_EQ(engine::Time::timeScale(), 0.0f);
+    Settings()->btn_Close->Press();
+    EXPECT_EQ(engine::Time::timeScale(), 1.0f);
+    EXPECT_EQ(PauseStack::Count(), 0);
+    ApplicationNotices::Reset();
 }
 
 TEST_F(HudTest, RestartFromTheSettingsMidComboStartsTheLevelAfresh) {
