@@ -96,6 +96,7 @@ void InGameManager::FixedUpdate() {
     // of falling for ever.
     const LevelMap* map = levelMap.Get();
     if (!map || !player || player->curHeart <= 0) return;
+    if (map->bounds.width <= 0 || map->bounds.height <= 0) return;  // a map with no tiles
     if (player->transform()->position().y < map->bounds.yMin() - fallDepth)
         player->GetDame(player->curHeart, nullptr);
 }
