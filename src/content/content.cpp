@@ -1,6 +1,8 @@
 #include "content/content.h"
 
 #include "content/ads_content.h"
+#include "content/boss3_templates.h"
+#include "content/boss2_templates.h"
 #include "content/boss_templates.h"
 #include "content/enemy_templates.h"
 #include "content/game_scene.h"
@@ -8,6 +10,8 @@
 #include "content/hero_room.h"
 #include "content/hud_templates.h"
 #include "content/level_templates.h"
+#include "content/meta_rewards_templates.h"
+#include "content/meta_templates.h"
 #include "content/monster_templates.h"
 #include "content/pickup_templates.h"
 #include "content/run_options.h"
@@ -35,8 +39,11 @@ void RegisterContent() {
     RegisterEnemyTemplates();
     // The bosses, their bullets and the boss arenas' map types.
     RegisterBossTemplates();
+    RegisterBoss2Templates();
     // Golems, spiders, creepers, endermen and skeletons.
     RegisterMonsterTemplates();
+    // The ghast, the ravager and the spider boss (which calls the small spiders above).
+    RegisterBoss3Templates();
     // Coins, big coins, apples, weapon stands, skin statues, chests and signs.
     RegisterPickupTemplates();
     // Spikes, lava, lasers, falling swords, fire rays and objects on tracks.
@@ -45,6 +52,10 @@ void RegisterContent() {
     RegisterAdsContent();
     // The win and revive screens and the flying rewards.
     RegisterWinTemplates();
+    // The daily calendar, the lucky wheel and the gifts.
+    RegisterMetaRewardsTemplates();
+    // Home, the level list, the skin shop, the shop and the free-skin offer.
+    RegisterMetaTemplates();
 }
 
 std::string FirstScene(bool sandbox) {
