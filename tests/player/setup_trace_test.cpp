@@ -47,7 +47,7 @@ TEST_F(SetupTraceTest, TraceLineHoldsTheStateByEnumerationNames) {
     for (const auto& item : line.items())
         keys.push_back(item.key());
     EXPECT_EQ(keys, (std::vector<std::string>{"frame", "x", "y", "vx", "vy", "status", "touch", "heart",
-                                              "face", "dx"}));
+                                              "face", "dx", "skin"}));
 }
 
 TEST_F(SetupTraceTest, TraceFileGetsOneLinePerFrame) {
