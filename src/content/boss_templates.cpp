@@ -17,6 +17,7 @@
 #include "level/map_object.h"
 #include "level/map_object_types.h"
 #include "level/room_bounds_trigger.h"
+#include "level/room_setting.h"
 #include "platform/audio/audio_source.h"
 #include "platform/audio/sound_library.h"
 #include "platform/core/game_object.h"
@@ -29,11 +30,11 @@
 #include "platform/render/particle_system.h"
 #include "platform/render/sprite_renderer.h"
 #include "platform/skeleton/skeleton_animation.h"
-#include "platform/ui/canvas.h"
-#include "platform/ui/canvas_scaler.h"
 #include "platform/ui/image.h"
 #include "platform/ui/rect_transform.h"
+#include "platform/ui/slider.h"
 #include "player/overlap_circle_all.h"
+#include "ui/widgets/ui_kit.h"
 
 namespace game::content {
 
@@ -366,44 +367,52 @@ void RegisterBossTemplates() {
     RegisterMapTypes(warrior, area, wall, room);
 }
 
-GameObject* BuildBossBarCanvas() {
-    using engine::RectTransform;
-    RectTransform* canvas = RectTransform::Create("BossBarCanvas");
-    canvas->gameObject()->AddComponent<engine::Canvas>()->SetSortingOrder(5);
-    canvas->gameObject()->AddComponent<engine::CanvasScaler>();
-
-    // Top middle of the screen, below the heads-up row; off screen above until shown.
-    RectTransform* bar = RectTransform::Create("BossBarHeart", canvas);
-    bar->SetAnchors({0.5f, 1}, {0.5f, 1});
-    bar->SetSizeDelta({760, 64});
-    auto* frame = bar->gameObject()->AddComponent<engine::Image>();
-    frame->color = Color::FromRGBA8(26, 28, 44);
-    frame->raycastTarget = false;
-
-    RectTransform* back = RectTransform::Create("Back", bar);
-    back->SetAnchors({0, 0}, {1, 1});
-    back->SetSizeDelta({-16, -16});
-    auto* backImage = back->gameObject()->AddComponent<engine::Image>();
-    backImage->color = Color::FromRGBA8(93, 39, 93);
-    backImage->raycastTarget = false;
-
-    RectTransform* fillRect = RectTransform::Create("Fill", bar);
-    fillRect->SetAnchors({0, 0}, {1, 1});
-    fillRect->SetSizeDelta({-16, -16});
-    auto* fill = fillRect->gameObject()->AddComponent<engine::Image>();
-    fill->color = Color::FromRGBA8(177, 62, 83);
-    fill->type = engine::Image::Type::Filled;
-    fill->fillMethod = engine::Image::FillMethod::Horizontal;
-    fill->fillOrigin = 0;
-    fill->fillAmount = 1;
-    fill->raycastTarget = false;
-
-    auto* heart = bar->gameObject()->AddComponent<BossBarHeart>();
-    heart->rect = bar;
+void FillBossBarPlace(engine::RectTransform* place, engine::Image* fill) {
+    if (!place) return;
+    // Narrow enough to clear the hero's panel at the top left; hangs from its bottom edge so
+    // that the mirrored position puts it wholly above the screen.
+    constexpr float kWidth = 520;
+    const Vec2 size = place->sizeDelta();
+    place->SetSizeDelta({kWidth, size.y});
+    for (const auto& child : place->gameObject()->children())
+        if (auto* rt = child->GetComponent<engine::RectTransform>())
+            rt->SetSizeDelta({kWidth, rt->sizeDelta().y});
+    place->SetPivot({0.5f, 0});
+    auto* heart = place->gameObject()->AddComponent<BossBarHeart>();
+    heart->rect = place;
     heart->curBar = fill;
-    heart->targetPosition = {0, -190};
-    bar->SetAnchoredPosition({0, -heart->targetPosition.y});
-    return canvas->gameObject();
+    heart->targetPosition = {0, -40 - size.y};
+    place->gameObject()->SetActive(true);
+    place->SetAnchoredPosition({0, -heart->targetPosition.y});
+}
+
+void FillZoomPanelPlace(engine::RectTransform* place) {
+    using K = UiKit;
+    if (!place) return;
+    // Measured from the bottom of the screen, so the mirrored position lies below it.
+    const Vec2 size = place->sizeDelta();
+    place->SetAnchors({1, 0}, {1, 0});
+    place->SetPivot({1, 0});
+    place->SetAnchoredPosition({-24, 560});
+    K::AddImage(place, "ui/panel")->type = engine::Image::Type::Sliced;
+    // Farther at the top (the widest view), nearer at the bottom.
+    K::Label("Far", place, {0.5f, 1}, {0, -14}, {size.x, 44}, "FAR", K::kSmallSize * 3 / 4, K::kPaleYellow);
+    K::Label("Near", place, {0.5f, 0}, {0, 14}, {size.x, 44}, "NEAR", K::kSmallSize * 3 / 4, K::kPaleYellow);
+    engine::RectTransform* track = K::At("Track", place, {0.5f, 0.5f}, {0, 0}, {28, size.y - 190});
+    K::AddImage(track, "ui/bar_back")->type = engine::Image::Type::Sliced;
+    engine::RectTransform* fill = K::Rect("Fill", track, {0, 0}, {1, 1}, {0, 0}, {-10, -10});
+    K::AddImage(fill, "ui/bar_fill_red", Color::FromRGBA8(65, 166, 246));
+    engine::RectTransform* handleArea = K::Rect("HandleArea", track, {0, 0}, {1, 1}, {0, 0}, {0, 0});
+    engine::RectTransform* handle = K::At("Handle", handleArea, {0.5f, 0.5f}, {0, 0}, {92, 56});
+    K::AddImage(handle, "ui/cell")->type = engine::Image::Type::Sliced;
+    auto* slider = place->gameObject()->AddComponent<engine::Slider>();
+    slider->direction = engine::Slider::Direction::BottomToTop;
+    slider->fillRect = fill;
+    slider->handleRect = handle;
+    slider->SetRange(0, 1);
+    auto* panel = place->gameObject()->AddComponent<RoomSetting>();
+    panel->slider = slider;
+    panel->rectTransform = place;
 }
 
 }  // namespace game::content

@@ -4,6 +4,8 @@
 
 namespace engine {
 class GameObject;
+class Image;
+class RectTransform;
 class Transform;
 }  // namespace engine
 
@@ -23,7 +25,11 @@ inline constexpr int kLayerBossBullet = kLayerEnemyAttack;
 //    float property "size".
 void RegisterBossTemplates();
 
-// The boss heart bar on a canvas of its own, above the level; put away until a boss area opens.
-engine::GameObject* BuildBossBarCanvas();
+// Makes the play screen's boss bar place (holding a bar whose fill is `fill`, and a caption) the
+// boss heart bar: put away above the screen until a boss area opens.
+void FillBossBarPlace(engine::RectTransform* place, engine::Image* fill);
+// Builds the camera's zoom panel (a vertical slider, 0 closest to 1 widest) in the play screen's
+// place for it; the panel slides below the screen while a boss area is open.
+void FillZoomPanelPlace(engine::RectTransform* place);
 
 }  // namespace game::content

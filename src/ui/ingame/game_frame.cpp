@@ -44,8 +44,7 @@ void GameFrame::OnDisable() {
 }
 
 void GameFrame::HalderSetupNewGame(const EventKey::EventSetupNewGame&) {
-    // The boss bar waits for a boss area; the zoom panel is back for the new level.
-    if (bossBarHeart) bossBarHeart->SetActive(false);
+    // The zoom panel is back for the new level; the boss bar puts itself away.
     if (roomSetting) roomSetting->SetActive(true);
 }
 

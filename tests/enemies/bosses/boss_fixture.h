@@ -53,6 +53,8 @@ class BossFixture : public EnemyFixture {
         Solid({-60, -1}, {60, 0});
         Solid({-61, -1}, {-60, 30});
         Solid({60, -1}, {61, 30});
+        // The hero waits on the floor, far from the fights, rather than falling out of the map.
+        PlaceHero({-50, 0});
         Steps(1);
     }
 

@@ -50,7 +50,7 @@ TEST_F(WarriorTest, LeapThenPairedVolleysThenCoolDown) {
         EXPECT_FLOAT_EQ(v.x, c.faceLeft ? -attack->force.x : attack->force.x);
         EXPECT_FLOAT_EQ(v.y, attack->force.y);
         EXPECT_EQ(Bullets(), 0);
-        PlaceHero({-100, 0});  // out of the bullets' way, so each stays out to be counted
+        PlaceHero({-50, 0});  // out of the bullets' way, so each stays out to be counted
 
         // Pairs: the time of each one, from the landing.
         ASSERT_TRUE(StepUntil([&] { return Bullets() > 0; }, 200));
@@ -121,7 +121,7 @@ TEST_F(WarriorTest, HitsDoNotInterruptTheAttack) {
     EXPECT_EQ(bossGetDames, 2);
     EXPECT_TRUE(attack->Attacking());
     EXPECT_EQ(w->CurStatus(), S::ATTACK);
-    PlaceHero({-100, 0});
+    PlaceHero({-50, 0});
     ASSERT_TRUE(StepUntil([&] { return Bullets() >= 2 * attack->timeFire; }, 200));
 }
 
@@ -197,7 +197,7 @@ TEST_F(WarriorTest, BulletDealsAShareOfTheHerosFullHeart) {
     }
     // Through a boss to the wall.
     Warrior* w = SpawnWarrior(10);
-    PlaceHero({-100, 0});
+    PlaceHero({-50, 0});
     Steps(2);
     BulletCS* b = PoolExtension::Spawn<BulletCS>(*bullet, map->transform());
     b->transform()->SetPosition({8, 0.6f, 0});
