@@ -59,10 +59,13 @@ void BuildLaunchManagers() {
 // sideways and scrolling slower the farther it is (parallax). It is drawn for the arena's view
 // (the tallest) and scaled with the view by the controller.
 struct BackdropLayer {
-    const char* part;  // sprite "backgrounds/<theme>_<part>"
-    float factor;      // share of the view's travel the layer follows
+    const char* part;    // sprite "backgrounds/<theme>_<part>"
+    float factor;        // share of the view's travel the layer follows
+    engine::Color tint;  // hazier with distance, and never as vivid as the level itself
 };
-constexpr BackdropLayer kBackdropLayers[] = {{"sky", 0.95f}, {"hills", 0.8f}, {"trees", 0.55f}};
+constexpr BackdropLayer kBackdropLayers[] = {{"sky", 0.95f, engine::Color::FromRGBA8(255, 255, 255)},
+                                             {"hills", 0.8f, engine::Color::FromRGBA8(205, 225, 240)},
+                                             {"trees", 0.55f, engine::Color::FromRGBA8(190, 215, 220)}};
 constexpr const char* kDefaultTheme = "meadow";
 // Widest view the tiles must cover, as a multiple of the view's height (21:9 plus slack).
 constexpr float kBackdropAspect = 3;
@@ -121,6 +124,7 @@ void AddBackdrop(ProcameraController& controller, engine::Transform* cameraTrans
         auto* look = go->AddComponent<engine::SpriteRenderer>();
         look->sortingLayer = -1;
         look->sortingOrder = order++;
+        look->color = spec.tint;
         controller.parallax.push_back({go->transform(), spec.factor, 0});
     }
     PaintBackdrop(controller, kDefaultTheme);
