@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <optional>
 
 #include "framework/event_dispatcher.h"
@@ -156,6 +157,39 @@ TEST_F(CameraTest, ZoomPanelLeavesDuringABossArea) {
     EventDispatcher::Dispatch(EventKey::EventSetupNewGame());
     EXPECT_FLOAT_EQ(slider->value(), 0.5f);
     EXPECT_FLOAT_EQ(camera->ViewSize(), 7);
+}
+
+// Backdrop layers follow the view by their factor (the sky almost with it, the trees lagging),
+// repeat every `wrap` units so they never run out, and the backdrop scales with the view's size.
+TEST_F(CameraTest, ParallaxLayersFollowTheViewByTheirFactor) {
+    Build(5, 5);
+    engine::Transform* layers[2] = {};
+    engine::BuildObjects([&] {
+        engine::Transform* backdrop =
+            engine::GameObject::Create("Backdrop", camera->transform())->transform();
+        camera->backdrop = backdrop;
+        camera->backdropViewSize = 10;
+        for (auto*& layer : layers)
+            layer = engine::GameObject::Create("Layer", backdrop)->transform();
+    });
+    camera->parallax = {{layers[0], 0.95f, 0}, {layers[1], 0.55f, 40}};
+    const auto worldX = [&](int i) { return layers[i]->position().x; };
+    world.Step(200);
+    const float view0 = camera->ViewCentre().x, near0 = worldX(0), far0 = worldX(1);
+    subject->SetPosition({60, 0, 0});
+    world.Step(300);
+    const float moved = camera->ViewCentre().x - view0;
+    ASSERT_NEAR(moved, 60, 0.05f);
+    EXPECT_NEAR(worldX(0) - near0, 0.95f * moved, 0.05f);
+    // The far layer: 0.55 of the travel, give or take whole repeats (40 local units, 20 in the
+    // world at half scale), and never more than one repeat from the view.
+    const float off = worldX(1) - far0 - 0.55f * moved;
+    EXPECT_NEAR(off - 20 * std::round(off / 20), 0, 0.05f);
+    EXPECT_LT(std::fabs(layers[1]->localPosition().x), 40.01f);
+    EXPECT_FLOAT_EQ(camera->backdrop->localScale().x, 0.5f);
+    camera->SetOrthographic(10);
+    world.Step(1);
+    EXPECT_FLOAT_EQ(camera->backdrop->localScale().x, 1);
 }
 
 }  // namespace
