@@ -8,6 +8,7 @@
 #include "app/game_manager.h"
 #include "app/sound_manager.h"
 #include "content/boss_templates.h"
+#include "content/launch_managers.h"
 #include "content/level_templates.h"
 #include "content/run_options.h"
 #include "content/spawner_templates.h"
@@ -41,19 +42,6 @@ namespace {
 // Orthographic sizes at the closest and the widest zoom setting, units.
 constexpr float kMinSize = 5;
 constexpr float kMaxSize = 7;
-
-// A run started straight in "Game" (--level, --map) has no launch: the game manager and its
-// managers are built here at once, so the first frame already has the save and the maps.
-void BuildLaunchManagers() {
-    if (GameManager::HasInstance() || engine::FindObjectOfType<GameManager>()) return;
-    const engine::Template* t = engine::Templates::Find("GameManager");
-    engine::GameObject* go = t ? engine::Instantiate(*t) : nullptr;
-    GameManager* gm = go ? go->GetComponent<GameManager>() : nullptr;
-    if (!gm) return;
-    for (const engine::Template* manager : gm->managers)
-        if (manager) engine::Instantiate(*manager, gm->transform());
-    gm->managers.clear();
-}
 
 // The backdrop behind the level, carried by the camera: sky, far hills and near trees, each tiled
 // sideways and scrolling slower the farther it is (parallax). It is drawn for the arena's view

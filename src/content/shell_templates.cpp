@@ -18,6 +18,7 @@
 #include "app/ui_animation.h"
 #include "app/ui_scale.h"
 #include "content/analytics_settings.h"
+#include "content/launch_managers.h"
 #include "content/level_templates.h"
 #include "content/meta_templates.h"
 #include "content/scenes.h"
@@ -323,6 +324,9 @@ void RegisterShellTemplates() {
     const engine::Template& levelStart = Templates::Register("LevelStartFrame", BuildLevelStartFrame);
     const engine::Template& returnHome = Templates::Register("ReturnHomeFrame", BuildReturnHomeFrame);
     Templates::Register("HomeInterface", [&levelStart] {
+        // Home reached without the launch (--open) still needs the save, the catalogues and the
+        // sounds before its frames fill themselves; after a launch this finds them there.
+        BuildLaunchManagers();
         // The home screen once the menu screens are registered, else the plain level start.
         const engine::Template* home = HomeFrameTemplate();
         engine::GameObject* canvas =
