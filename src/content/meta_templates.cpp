@@ -219,8 +219,7 @@ engine::GameObject* BuildLevelSelectFrame() {
         frame->levelView.push_back(view);
     }
     frame->btn_Left = K::TextButton("Left", panel, {0, 0.5f}, {40, -20}, {130, 200}, "<", K::Style::Green);
-    frame->btn_Right =
-        K::TextButton("Right", panel, {1, 0.5f}, {-170, -20}, {130, 200}, ">", K::Style::Green);
+    frame->btn_Right = K::TextButton("Right", panel, {1, 0.5f}, {-40, -20}, {130, 200}, ">", K::Style::Green);
     K::CloseButton(panel)->gameObject()->AddComponent<ButtonClose>()->frame = frame;
     K::Scope(root)->onCancel.AddListener([frame] { frame->Hide(); });
     frame->showAnimation = K::PopIn(root->gameObject(), panel);
@@ -234,8 +233,11 @@ NarbarManager* TabBar(engine::Transform* panel, Vec2 position, std::initializer_
     int index = 0;
     for (const char* caption : captions) {
         engine::Button* button =
-            K::TextButton(std::string("Tab") + caption, bar, {0, 1}, {static_cast<float>(index) * 300.0f, 0},
-                          {280, 130}, caption, K::Style::Blue);
+            K::TextButton(std::string("Tab") + caption, bar, {0, 1}, {static_cast<float>(index) * 320.0f, 0},
+                          {300, 130}, caption, K::Style::Blue);
+        // Captions such as "SPECIAL" outgrow the tab at the button size.
+        if (auto* text = button->gameObject()->GetComponentInChildren<engine::Text>())
+            text->fontSize = K::kBodySize;
         RectTransform* rt = button->gameObject()->GetComponent<RectTransform>();
         rt->SetPivot({0, 1});
         auto* tab = button->gameObject()->AddComponent<Barbase>();
@@ -302,6 +304,8 @@ engine::GameObject* BuildSkinFrame(const engine::Template* rowTemplate) {
     skinReview->graphic = HeroPreview(review, {0.5f, 0.5f}, {0, -120}, 2.4f);
     RectTransform* action = K::At("Action", review, {0.5f, 0}, {0, 30}, {560, 180});
     auto* buy = action->gameObject()->AddComponent<SkinBtnBuy>();
+    // Drawn under the panels, so it reads only while none shows: the worn skin's.
+    K::AddText(K::Stretch("Worn", action), "WORN", K::kButtonSize, K::kPaleYellow);
     RectTransform* usePanel = K::Stretch("UsePanel", action);
     buy->btnUse = K::TextButton("Use", usePanel, {0.5f, 0.5f}, {0, 0}, {420, 150}, "WEAR");
     RectTransform* buyPanel = K::Stretch("BuyPanel", action);
@@ -322,7 +326,7 @@ engine::GameObject* BuildSkinFrame(const engine::Template* rowTemplate) {
     frame->skinReview = skinReview;
 
     // The tabs and the list on the right.
-    frame->narManager = TabBar(panel, {720, -110}, {"COINS", "LEVELS", "SPECIAL"});
+    frame->narManager = TabBar(panel, {780, -110}, {"COINS", "LEVELS", "SPECIAL"});
     RectTransform* viewport = K::Rect("List", panel, {0, 0}, {1, 1}, {370, -70}, {-820, -300});
     K::AddImage(viewport, nullptr, Color::FromRGBA8(0x1a, 0x1c, 0x2c, 0x60))->raycastTarget = true;
     viewport->gameObject()->AddComponent<engine::RectMask2D>();
@@ -358,9 +362,9 @@ engine::GameObject* BuildShopFrame() {
             RectTransform* card =
                 K::At("Offer" + std::to_string(i), page, {0.5f, 0.5f}, {(i - 1) * 440.0f, 0}, {380, 440});
             K::AddImage(card, "ui/cell")->type = engine::Image::Type::Sliced;
-            K::AddImage(K::At("Icon", card, {0.5f, 0.5f}, {0, 60}, {200, 200}), pages[p][i].icon)
+            K::AddImage(K::At("Icon", card, {0.5f, 0.5f}, {0, 110}, {160, 160}), pages[p][i].icon)
                 ->preserveAspect = true;
-            K::Label("Caption", card, {0.5f, 0}, {0, 200}, {360, 70}, pages[p][i].caption, K::kBodySize,
+            K::Label("Caption", card, {0.5f, 0}, {0, 180}, {360, 70}, pages[p][i].caption, K::kBodySize,
                      K::kPaleYellow);
             K::TextButton("Buy", card, {0.5f, 0}, {0, 30}, {300, 140}, "SOON", K::Style::Blue)
                 ->SetInteractable(false);
@@ -379,8 +383,12 @@ engine::GameObject* BuildFreeSkinFrame() {
     auto* frame = root->gameObject()->AddComponent<FreeSkinFrame>();
     RectTransform* panel = K::TitledPanel("Panel", root, {0, -20}, {1000, 820}, "FREE SKIN");
     frame->graphic = HeroPreview(panel, {0.5f, 0.5f}, {0, -150}, 2.6f);
-    frame->btnAds = K::IconButton("Ads", panel, {0.5f, 0}, {0, 60}, {480, 160}, "props/ad_badge", "GET IT",
-                                  K::Style::Green);
+    // The advert badge beside the caption: the two stacked do not fit a button this low.
+    frame->btnAds = K::TextButton("Ads", panel, {0.5f, 0}, {0, 60}, {560, 160}, "GET IT", K::Style::Green);
+    K::AddImage(K::At("Badge", frame->btnAds->gameObject()->GetComponent<RectTransform>(), {0, 0.5f}, {24, 0},
+                      {100, 100}),
+                "props/ad_badge")
+        ->preserveAspect = true;
     frame->btnNo = K::TextButton("No", panel, {1, 0}, {-140, 60}, {200, 130}, "NO", K::Style::Red);
     frame->timeShowNo = 3;
     K::Scope(root)->firstSelected = frame->btnAds;
