@@ -1,8 +1,8 @@
 #include "content/content.h"
 
 #include "content/ads_content.h"
-#include "content/boss3_templates.h"
 #include "content/boss2_templates.h"
+#include "content/boss3_templates.h"
 #include "content/boss_templates.h"
 #include "content/enemy_templates.h"
 #include "content/game_scene.h"

@@ -47,7 +47,7 @@ constexpr float kMaxSize = 7;
 // sideways and scrolling slower the farther it is (parallax). It is drawn for the arena's view
 // (the tallest) and scaled with the view by the controller.
 struct BackdropLayer {
-    const char* part;    // sprite "backgrounds/<theme>_<part>"
+    const char* depth;   // sprite "backgrounds/<theme>_<depth>"
     float factor;        // share of the view's travel the layer follows
     engine::Color tint;  // hazier with distance, and never as vivid as the level itself
 };
@@ -81,11 +81,11 @@ void PaintLayer(ProcameraController& controller, size_t index, const engine::Spr
 // and an unknown one the default theme.
 void PaintBackdrop(ProcameraController& controller, const std::string& theme) {
     if (controller.parallax.size() != std::size(kBackdropLayers)) return;
-    const engine::Sprite* parts[std::size(kBackdropLayers)] = {};
+    const engine::Sprite* pictures[std::size(kBackdropLayers)] = {};
     bool layered = true;
     for (size_t i = 0; i < std::size(kBackdropLayers); ++i) {
-        parts[i] = engine::SpriteLibrary::Get("backgrounds/" + theme + "_" + kBackdropLayers[i].part);
-        layered = layered && parts[i];
+        pictures[i] = engine::SpriteLibrary::Get("backgrounds/" + theme + "_" + kBackdropLayers[i].depth);
+        layered = layered && pictures[i];
     }
     if (!layered) {
         const engine::Sprite* single = engine::SpriteLibrary::Get("backgrounds/" + theme);
@@ -93,12 +93,12 @@ void PaintBackdrop(ProcameraController& controller, const std::string& theme) {
             if (theme != kDefaultTheme) PaintBackdrop(controller, kDefaultTheme);
             return;
         }
-        parts[0] = single;
+        pictures[0] = single;
         for (size_t i = 1; i < std::size(kBackdropLayers); ++i)
-            parts[i] = nullptr;
+            pictures[i] = nullptr;
     }
     for (size_t i = 0; i < std::size(kBackdropLayers); ++i)
-        PaintLayer(controller, i, parts[i]);
+        PaintLayer(controller, i, pictures[i]);
 }
 
 void AddBackdrop(ProcameraController& controller, engine::Transform* cameraTransform, float viewSize) {
@@ -107,13 +107,13 @@ void AddBackdrop(ProcameraController& controller, engine::Transform* cameraTrans
     controller.backdrop = backdrop->transform();
     controller.backdropViewSize = viewSize;
     int order = 0;
-    for (const BackdropLayer& spec : kBackdropLayers) {
-        engine::GameObject* go = engine::GameObject::Create(spec.part, backdrop->transform());
+    for (const BackdropLayer& layer : kBackdropLayers) {
+        engine::GameObject* go = engine::GameObject::Create(layer.depth, backdrop->transform());
         auto* look = go->AddComponent<engine::SpriteRenderer>();
         look->sortingLayer = -1;
         look->sortingOrder = order++;
-        look->color = spec.tint;
-        controller.parallax.push_back({go->transform(), spec.factor, 0});
+        look->color = layer.tint;
+        controller.parallax.push_back({go->transform(), layer.factor, 0});
     }
     PaintBackdrop(controller, kDefaultTheme);
 }

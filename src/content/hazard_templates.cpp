@@ -449,7 +449,7 @@ std::string CheckTimes(const MapObject& o) {
 }
 
 void Register(const char* name, const char* prefab, engine::TemplateFactory factory,
-              std::vector<MapPropertySpec> properties, MapObjectType::Apply apply,
+              std::vector<MapPropertyRule> properties, MapObjectType::Apply apply,
               MapObjectType::Check check = nullptr) {
     const engine::Template& t = engine::Templates::Register(prefab, std::move(factory));
     MapObjectTypes::Register({name, &t, std::move(properties), std::move(apply), std::move(check), false});
@@ -460,7 +460,7 @@ void Register(const char* name, const char* prefab, engine::TemplateFactory fact
 void RegisterHazardTemplates() {
     MakeLavaFlow();
     using K = MapPropertyKind;
-    const std::vector<MapPropertySpec> track = {{"pointEnd", K::Object, true},
+    const std::vector<MapPropertyRule> track = {{"pointEnd", K::Object, true},
                                                 {"speed", K::Float, false},
                                                 {"timeDelayStart", K::Float, false},
                                                 {"timeDelayLoop", K::Float, false}};

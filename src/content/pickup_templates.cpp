@@ -252,7 +252,7 @@ std::optional<WeaponID> WeaponNamed(const std::string& name) {
     return std::nullopt;
 }
 
-void RegisterType(std::string name, const engine::Template& prefab, std::vector<MapPropertySpec> properties,
+void RegisterType(std::string name, const engine::Template& prefab, std::vector<MapPropertyRule> properties,
                   MapObjectType::Apply apply = nullptr, MapObjectType::Check check = nullptr) {
     MapObjectType type;
     type.name = std::move(name);

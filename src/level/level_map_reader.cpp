@@ -264,16 +264,16 @@ struct Reader {
         }
         const MapObjectType* type = MapObjectTypes::Find(obj.type);
         if (!type) Refuse(where + ": unknown type \"" + obj.type + "\"");
-        for (const MapPropertySpec& spec : type->properties) {
-            const MapProperty* p = obj.Find(spec.name);
+        for (const MapPropertyRule& rule : type->properties) {
+            const MapProperty* p = obj.Find(rule.name);
             if (!p) {
-                if (spec.required) Refuse(where + ": missing property \"" + spec.name + "\"");
+                if (rule.required) Refuse(where + ": missing property \"" + rule.name + "\"");
                 continue;
             }
             const bool numberForFloat =
-                spec.kind == MapPropertyKind::Float && p->kind == MapPropertyKind::Int;
-            if (p->kind != spec.kind && !numberForFloat)
-                Refuse(where + ": property \"" + spec.name + "\" must be " + MapPropertyKindName(spec.kind) +
+                rule.kind == MapPropertyKind::Float && p->kind == MapPropertyKind::Int;
+            if (p->kind != rule.kind && !numberForFloat)
+                Refuse(where + ": property \"" + rule.name + "\" must be " + MapPropertyKindName(rule.kind) +
                        ", not " + MapPropertyKindName(p->kind));
         }
         if (type->check) {

@@ -31,7 +31,7 @@ struct MapObjectType {
 
     std::string name;                          // the object's type in Tiled
     const engine::Template* prefab = nullptr;  // null: a marker, nothing is built
-    std::vector<MapPropertySpec> properties;   // what the type reads; unknown extras are kept
+    std::vector<MapPropertyRule> properties;   // what the type reads; unknown extras are kept
     Apply apply;                               // may be empty
     Check check;                               // may be empty
     bool counted = false;                      // an enemy that must die for the door to open

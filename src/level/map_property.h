@@ -21,7 +21,7 @@ struct MapProperty {
 };
 
 // A property an object type takes: its name, its kind, and whether a map must give it.
-struct MapPropertySpec {
+struct MapPropertyRule {
     std::string name;
     MapPropertyKind kind = MapPropertyKind::Float;
     bool required = true;
