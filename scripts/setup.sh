@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs the Debian packages Blockblade builds and runs with, only those that are missing.
 # Quiet and quick on a machine that already has them. Pass --tools to add the packages used
-# for looking at the game (a virtual display, key injection, image tools).
+# for looking at the game (a virtual display, key injection, image tools) and for measuring it
+# (heaptrack counts allocations, perf finds hot spots, valgrind for callgrind and massif).
 set -euo pipefail
 
 packages=(
@@ -12,7 +13,7 @@ packages=(
   clang libclang-rt-14-dev
 )
 if [[ "${1:-}" == "--tools" ]]; then
-  packages+=(xvfb xdotool imagemagick x11-apps sox openbox)
+  packages+=(xvfb xdotool imagemagick x11-apps sox openbox heaptrack linux-perf valgrind hyperfine time)
 fi
 
 missing=()
