@@ -104,7 +104,7 @@ struct State {
     std::array<SourceState, kGamepadButtonCount> gamepadButtons{};
     std::array<float, kGamepadAxisCount> gamepadAxes{};
     bool gamepadConnected = false;
-    bool lastDeviceWasGamepad = false;
+    InputDevice lastDevice = InputDevice::Keyboard;
     int screenWidth = kDefaultScreenWidth;
     int screenHeight = kDefaultScreenHeight;
     std::map<std::string, ButtonRecord, std::less<>> buttons;
@@ -235,33 +235,33 @@ bool Apply(const Event& e, std::vector<Event>& insertAfter) {
         case EventKind::Key: {
             SourceState* s = Find(st.keys, e.id);
             if (s == nullptr || e.id == static_cast<int>(KeyCode::None)) return true;  // None is never held
-            if (e.down) st.lastDeviceWasGamepad = false;
+            if (e.down) st.lastDevice = InputDevice::Keyboard;
             return Change(*s, e.down);
         }
         case EventKind::MouseButton:
-            st.lastDeviceWasGamepad = false;
+            st.lastDevice = InputDevice::Mouse;
             return e.id < 0 || e.id >= kMouseButtonCount ||
                    Change(st.mouseButtons[static_cast<size_t>(e.id)], e.down);
         case EventKind::PointerDown:
         case EventKind::PointerMove:
         case EventKind::PointerUp:
-            st.lastDeviceWasGamepad = false;
+            st.lastDevice = e.id == kMouseId ? InputDevice::Mouse : InputDevice::Touch;
             return ApplyPointer(e);
         case EventKind::GamepadButton: {
             SourceState* s = Find(st.gamepadButtons, e.id);
             if (s == nullptr) return true;
-            if (e.down) st.lastDeviceWasGamepad = true;
+            if (e.down) st.lastDevice = InputDevice::Gamepad;
             return Change(*s, e.down);
         }
         case EventKind::GamepadAxis:
             if (e.id >= 0 && e.id < kGamepadAxisCount) st.gamepadAxes[static_cast<size_t>(e.id)] = e.value;
-            if (std::fabs(e.value) >= kGamepadActivity) st.lastDeviceWasGamepad = true;
+            if (std::fabs(e.value) >= kGamepadActivity) st.lastDevice = InputDevice::Gamepad;
             return true;
         case EventKind::GamepadConnected:
             st.gamepadConnected = e.down;
             if (!e.down) {
                 // The pad sends no releases once unplugged: release its buttons in order here.
-                st.lastDeviceWasGamepad = false;
+                if (st.lastDevice == InputDevice::Gamepad) st.lastDevice = InputDevice::Keyboard;
                 st.gamepadAxes.fill(0);
                 for (int b = 0; b < kGamepadButtonCount; ++b) {
                     if (st.gamepadButtons[static_cast<size_t>(b)].held)
@@ -539,7 +539,11 @@ bool Input::GamepadConnected() {
 }
 
 bool Input::LastDeviceWasGamepad() {
-    return S().lastDeviceWasGamepad;
+    return S().lastDevice == InputDevice::Gamepad;
+}
+
+InputDevice Input::LastDevice() {
+    return S().lastDevice;
 }
 
 void Input::SetScreenSize(int width, int height) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <string_view>
 #include <vector>
@@ -12,6 +13,9 @@
 #include "platform/input/touch.h"
 
 namespace engine {
+
+// The kind of device the player touched last; prompts name its keys or buttons.
+enum class InputDevice : int32_t { Keyboard, Mouse, Touch, Gamepad };
 
 // Every input device of the game behind one static facade (main thread only).
 //
@@ -84,6 +88,10 @@ class Input final {
     // True after gamepad input until keyboard, mouse or touch input is seen; the on-screen
     // controls hide meanwhile. Unplugging the gamepad clears it.
     static bool LastDeviceWasGamepad();
+    // The device of the latest press (a key, a mouse button or move, a finger, a gamepad button
+    // or a stick pushed past half way); Keyboard until any is seen. Unplugging the last gamepad
+    // while it is the latest device gives Keyboard.
+    static InputDevice LastDevice();
 
     // Size of the screen in pixels, the space of every pointer position.
     static void SetScreenSize(int width, int height);

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "platform/input/input.h"
 
@@ -342,6 +343,41 @@ TEST_F(InputTest, LastDeviceFollowsTheLatestInput) {
     Input::QueueKey(KeyCode::Left, true);
     Frame();
     EXPECT_FALSE(Input::LastDeviceWasGamepad());
+}
+
+TEST_F(InputTest, LastDeviceNamesTheKindOfTheLatestPress) {
+    struct Step {
+        const char* what;
+        std::function<void()> feed;
+        InputDevice expected;
+    };
+    const std::vector<Step> steps = {
+        {"nothing yet", [] {}, InputDevice::Keyboard},
+        {"pad button", [] { Input::QueueGamepadButton(GamepadButton::South, true); }, InputDevice::Gamepad},
+        {"a key release is no press", [] { Input::QueueKey(KeyCode::Z, false); }, InputDevice::Gamepad},
+        {"finger",
+         [] {
+             Input::QueuePointerDown(0, {5, 5});
+         },
+         InputDevice::Touch},
+        {"resting stick", [] { Input::QueueGamepadAxis(GamepadAxis::LeftX, 0.2f); }, InputDevice::Touch},
+        {"mouse click",
+         [] {
+             Input::QueuePointerDown(-1, {5, 5});
+         },
+         InputDevice::Mouse},
+        {"stick pushed", [] { Input::QueueGamepadAxis(GamepadAxis::LeftX, -0.8f); }, InputDevice::Gamepad},
+        {"key", [] { Input::QueueKey(KeyCode::K, true); }, InputDevice::Keyboard},
+        {"right mouse button", [] { Input::QueueMouseButton(1, true); }, InputDevice::Mouse},
+        {"pad again", [] { Input::QueueGamepadButton(GamepadButton::North, true); }, InputDevice::Gamepad},
+        {"pad unplugged", [] { Input::SetGamepadConnected(false); }, InputDevice::Keyboard},
+    };
+    for (const Step& step : steps) {
+        step.feed();
+        Frame();
+        EXPECT_EQ(Input::LastDevice(), step.expected) << step.what;
+        EXPECT_EQ(Input::LastDeviceWasGamepad(), step.expected == InputDevice::Gamepad) << step.what;
+    }
 }
 
 TEST_F(InputTest, UnpluggedGamepadReleasesWhatItHeld) {
