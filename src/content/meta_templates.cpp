@@ -28,6 +28,8 @@
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/scroll_list.h"
 #include "platform/ui/text.h"
+#include "platform/ui/toggle.h"
+#include "platform/ui/toggle_group.h"
 #include "player/spine_base_ui.h"
 #include "ui/ingame/button_close.h"
 #include "ui/ingame/item_listener.h"
@@ -226,27 +228,23 @@ engine::GameObject* BuildLevelSelectFrame() {
     return root->gameObject();
 }
 
-// A tab bar of captioned tabs along the top of a panel; the selected tab shows a bright frame.
+// A tab bar of captioned tabs along the top of a panel, one toggle group: the chosen tab shows a
+// bright frame.
 NarbarManager* TabBar(engine::Transform* panel, Vec2 position, std::initializer_list<const char*> captions) {
     RectTransform* bar = K::At("Tabs", panel, {0, 1}, position, {0, 0});
     auto* manager = bar->gameObject()->AddComponent<NarbarManager>();
+    auto* group = bar->gameObject()->AddComponent<engine::ToggleGroup>();
     int index = 0;
     for (const char* caption : captions) {
-        engine::Button* button =
-            K::TextButton(std::string("Tab") + caption, bar, {0, 1}, {static_cast<float>(index) * 320.0f, 0},
-                          {300, 130}, caption, K::Style::Blue);
+        engine::Toggle* toggle = K::Tab(std::string("Tab") + caption, bar, {0, 1},
+                                        {static_cast<float>(index) * 320.0f, 0}, {300, 130}, caption, group);
         // Captions such as "SPECIAL" outgrow the tab at the button size.
-        if (auto* text = button->gameObject()->GetComponentInChildren<engine::Text>())
+        if (auto* text = toggle->gameObject()->GetComponentInChildren<engine::Text>())
             text->fontSize = K::kBodySize;
-        RectTransform* rt = button->gameObject()->GetComponent<RectTransform>();
-        rt->SetPivot({0, 1});
-        auto* tab = button->gameObject()->AddComponent<Barbase>();
+        toggle->gameObject()->GetComponent<RectTransform>()->SetPivot({0, 1});
+        auto* tab = toggle->gameObject()->AddComponent<Barbase>();
         tab->index = index++;
-        tab->btn_Bar = button;
-        engine::Image* active =
-            K::AddImage(K::Rect("Active", rt, {0, 0}, {1, 1}, {0, 0}, {16, 16}), "ui/frame");
-        active->type = engine::Image::Type::Sliced;
-        tab->objActive = active->gameObject();
+        tab->tgl_Bar = toggle;
         manager->lstBarbase.push_back(tab);
     }
     return manager;

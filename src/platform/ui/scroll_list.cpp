@@ -15,8 +15,24 @@ void ScrollList::Awake() {
     if (!content) {
         content = RectTransform::Create("Content", self);
     }
-    content->SetAnchors({0, 1}, {1, 1});
-    content->SetPivot({0.5f, 1});
+    AnchorContent();
+}
+
+void ScrollList::SetAxis(Axis axis) {
+    axis_ = axis;
+    AnchorContent();
+    ReloadData(0);
+}
+
+void ScrollList::AnchorContent() {
+    if (!content) return;
+    if (Horizontal()) {
+        content->SetAnchors({0, 0}, {0, 1});
+        content->SetPivot({0, 0.5f});
+    } else {
+        content->SetAnchors({0, 1}, {1, 1});
+        content->SetPivot({0.5f, 1});
+    }
 }
 
 void ScrollList::SetSource(IScrollListSource* source) {
@@ -26,7 +42,8 @@ void ScrollList::SetSource(IScrollListSource* source) {
 
 float ScrollList::viewportHeight() const {
     const auto* rt = dynamic_cast<const RectTransform*>(transform());
-    return rt ? rt->rect().height : 0;
+    if (!rt) return 0;
+    return Horizontal() ? rt->rect().width : rt->rect().height;
 }
 
 float ScrollList::ScrollSize() const {
@@ -84,8 +101,14 @@ GameObject* ScrollList::GetViewAt(int index) const {
 
 void ScrollList::Layout() {
     if (!content) return;
-    content->SetSizeDelta({0, contentHeight_});
-    content->SetAnchoredPosition({0, scrollPosition_});
+    if (Horizontal()) {
+        // Later cells come in from the right as the content moves left.
+        content->SetSizeDelta({contentHeight_, 0});
+        content->SetAnchoredPosition({-scrollPosition_, 0});
+    } else {
+        content->SetSizeDelta({0, contentHeight_});
+        content->SetAnchoredPosition({0, scrollPosition_});
+    }
 }
 
 void ScrollList::UpdateVisible(bool refill) {
@@ -163,28 +186,42 @@ GameObject* ScrollList::TakeView() {
 
 void ScrollList::PlaceView(GameObject* view, int index) {
     RectTransform* rt = RectTransform::Require(view);
-    rt->SetAnchors({0, 1}, {1, 1});
-    rt->SetPivot({0.5f, 1});
-    rt->SetSizeDelta({0, sizes_[static_cast<size_t>(index)]});
-    rt->SetAnchoredPosition({0, -tops_[static_cast<size_t>(index)]});
+    const float size = sizes_[static_cast<size_t>(index)];
+    const float start = tops_[static_cast<size_t>(index)];
+    if (Horizontal()) {
+        rt->SetAnchors({0, 0}, {0, 1});
+        rt->SetPivot({0, 0.5f});
+        rt->SetSizeDelta({size, 0});
+        rt->SetAnchoredPosition({start, 0});
+    } else {
+        rt->SetAnchors({0, 1}, {1, 1});
+        rt->SetPivot({0.5f, 1});
+        rt->SetSizeDelta({0, size});
+        rt->SetAnchoredPosition({0, -start});
+    }
 }
 
 float ScrollList::UnitsPerScreenPixel() const {
-    const float s = transform()->lossyScale().y;
+    const auto scale = transform()->lossyScale();
+    const float s = Horizontal() ? scale.x : scale.y;
     return std::fabs(s) > 1e-6f ? 1.0f / s : 1.0f;
 }
 
 void ScrollList::OnBeginDrag(PointerEventData& /*eventData*/) {}
 
 void ScrollList::OnDrag(PointerEventData& eventData) {
-    // Dragging upwards pulls later cells into view.
-    SetScrollPosition(scrollPosition_ + eventData.delta.y * UnitsPerScreenPixel());
+    // Dragging upwards (or to the left) pulls later cells into view.
+    const float along = Horizontal() ? -eventData.delta.x : eventData.delta.y;
+    SetScrollPosition(scrollPosition_ + along * UnitsPerScreenPixel());
 }
 
 void ScrollList::OnEndDrag(PointerEventData& /*eventData*/) {}
 
 void ScrollList::OnScroll(PointerEventData& eventData) {
-    SetScrollPosition(scrollPosition_ - eventData.scrollDelta.y * scrollSensitivity);
+    // A horizontal list takes a sideways wheel, or else the ordinary wheel (down goes right).
+    const float steps =
+        Horizontal() && eventData.scrollDelta.x != 0 ? -eventData.scrollDelta.x : eventData.scrollDelta.y;
+    SetScrollPosition(scrollPosition_ - steps * scrollSensitivity);
 }
 
 void ScrollList::LateUpdate() {

@@ -3,7 +3,9 @@
 #include <fmt/format.h>
 
 #include "data/data_manager.h"
+#include "platform/core/game_object.h"
 #include "platform/ui/button.h"
+#include "platform/ui/pager.h"
 #include "platform/ui/text.h"
 #include "ui/meta/level_select_view.h"
 
@@ -11,8 +13,14 @@ namespace game {
 
 void LevelSelectFrame::Awake() {
     if (!levelView.empty()) amountLevelView = static_cast<int>(levelView.size());
-    if (btn_Right) btn_Right->onClick.AddListener([this] { NextPage(); });
-    if (btn_Left) btn_Left->onClick.AddListener([this] { PreviousPage(); });
+    if (!pager) pager = gameObject()->AddComponent<engine::Pager>();
+    pager->SetPageSize(amountLevelView);
+    pager->SetItemCount(DataManager::LevelMapMax() + 1);
+    pager->SetButtons(btn_Left, btn_Right);
+    pager->onPageChanged.AddListener([this](int) {
+        levelStart = pager->FirstIndex();
+        RenderPage();
+    });
 }
 
 void LevelSelectFrame::OnShow(std::function<void()> onCompleted, bool instant) {
@@ -21,7 +29,11 @@ void LevelSelectFrame::OnShow(std::function<void()> onCompleted, bool instant) {
     if (txt_Detail)
         txt_Detail->text =
             fmt::format(fmt::runtime(DETAIL_FORMAT), levelMap + 1, DataManager::LevelMapMax() + 1);
-    levelStart = amountLevelView > 0 ? levelMap / amountLevelView * amountLevelView : 0;
+    // The page that holds the next level.
+    if (pager) {
+        pager->SetPageWithoutNotify(pager->PageOf(levelMap));
+        levelStart = pager->FirstIndex();
+    }
     RenderPage();
 }
 
@@ -30,14 +42,13 @@ void LevelSelectFrame::RenderPage() {
         if (levelView[i]) levelView[i]->Show(levelStart + i);
 }
 
+// Either way the page is drawn again, moved or not (a change draws it through the pager).
 void LevelSelectFrame::NextPage() {
-    if (DataManager::LevelMapMax() >= levelStart + amountLevelView) levelStart += amountLevelView;
-    RenderPage();
+    if (!pager || !pager->NextPage()) RenderPage();
 }
 
 void LevelSelectFrame::PreviousPage() {
-    if (levelStart - amountLevelView >= 0) levelStart -= amountLevelView;
-    RenderPage();
+    if (!pager || !pager->PreviousPage()) RenderPage();
 }
 
 }  // namespace game

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "app/sound_button.h"
+#include "app/sound_manager.h"
 #include "app/ui_animation.h"
 #include "app/ui_scale.h"
 #include "platform/core/game_object.h"
@@ -16,6 +17,7 @@
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/text.h"
 #include "platform/ui/toggle.h"
+#include "platform/ui/toggle_group.h"
 
 namespace game {
 
@@ -186,6 +188,27 @@ engine::Text* UiKit::IconCount(const std::string& name, engine::Transform* paren
                 kBodySize, kWhite);
     label->alignment = engine::TextAnchor::MiddleLeft;
     return label;
+}
+
+engine::Toggle* UiKit::Tab(const std::string& name, engine::Transform* parent, Vec2 anchor, Vec2 position,
+                           Vec2 size, const std::string& caption, engine::ToggleGroup* group, Style style) {
+    RectTransform* rt = At(name, parent, anchor, position, AtLeastButton(size));
+    engine::Image* image = AddImage(rt, ButtonSprite(style));
+    image->type = engine::Image::Type::Sliced;
+    image->raycastTarget = true;
+    AddText(Stretch("Label", rt), caption, kButtonSize, kWhite);
+    engine::Image* active = AddImage(Rect("Active", rt, {0, 0}, {1, 1}, {0, 0}, {16, 16}), "ui/frame");
+    active->type = engine::Image::Type::Sliced;
+    auto* toggle = rt->gameObject()->AddComponent<engine::Toggle>();
+    toggle->targetGraphic = image;
+    toggle->graphic = active;
+    toggle->SetGroup(group);
+    toggle->onValueChanged.AddListener([](bool on) {
+        if (!on) return;
+        if (SoundManager* sound = SoundManager::Instance()) sound->PlaySound(sound->audio_PressButton, 1.0f);
+    });
+    AddFocusFrame(toggle, rt);
+    return toggle;
 }
 
 engine::Toggle* UiKit::Switch(const std::string& name, engine::Transform* parent, Vec2 position,

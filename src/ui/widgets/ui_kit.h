@@ -13,6 +13,7 @@ class RectTransform;
 class Text;
 class Selectable;
 class Toggle;
+class ToggleGroup;
 class Transform;
 }  // namespace engine
 
@@ -93,6 +94,11 @@ class UiKit final {
     static engine::Text* IconCount(const std::string& name, engine::Transform* parent, engine::Vec2 anchor,
                                    engine::Vec2 position, const char* icon, const std::string& count,
                                    float iconSize = 96);
+    // A tab of a tab bar: a button-like toggle whose bright frame shows while it is on; joins
+    // `group` (may be null) and clicks like a button.
+    static engine::Toggle* Tab(const std::string& name, engine::Transform* parent, engine::Vec2 anchor,
+                               engine::Vec2 position, engine::Vec2 size, const std::string& caption,
+                               engine::ToggleGroup* group, Style style = Style::Blue);
     // A captioned on/off switch; the check shows while it is on.
     static engine::Toggle* Switch(const std::string& name, engine::Transform* parent, engine::Vec2 position,
                                   const std::string& caption, float width = 720);

@@ -123,5 +123,84 @@ TEST_F(ScrollListTest, DraggingScrollsWithoutClickingTheCellUnderThePointer) {
     EXPECT_EQ(clicks, 1);
 }
 
+// The same cells running to the right in a viewport five cells wide at screen (100, 100).
+class HorizontalScrollListTest : public UiFixture {
+  protected:
+    void SetUp() override {
+        UiFixture::SetUp();
+        RectTransform* viewport = Box(canvasRect, {100, 100, 500, 300}, "row");
+        viewport->gameObject()->AddComponent<Image>()->color = Color::Clear();
+        viewport->gameObject()->AddComponent<RectMask2D>();
+        list = viewport->gameObject()->AddComponent<ScrollList>();
+        cells.clicks = &clicks;
+        list->SetSource(&cells);
+        list->SetAxis(ScrollList::Axis::Horizontal);
+    }
+
+    // Every shown view starts where its cell does and spans the viewport's height.
+    void ExpectViewsInPlace() {
+        int shown = 0;
+        for (int i = 0; i < cells.count; ++i) {
+            GameObject* v = list->GetViewAt(i);
+            if (!v) continue;
+            ++shown;
+            EXPECT_EQ(v->name(), "cell " + std::to_string(i));
+            const Rect r = static_cast<RectTransform*>(v->transform())->GetWorldRect();
+            EXPECT_NEAR(r.x, 100 + i * 100.0f - list->scrollPosition(), 1e-2f) << i;
+            EXPECT_NEAR(r.width, 100, 1e-2f) << i;
+            EXPECT_NEAR(r.y, 100, 1e-2f) << i;
+            EXPECT_NEAR(r.height, 300, 1e-2f) << i;
+        }
+        EXPECT_GE(shown, 5);
+        EXPECT_LE(shown, 6);
+    }
+
+    Cells cells;
+    int clicks = 0;
+    ScrollList* list = nullptr;
+};
+
+TEST_F(HorizontalScrollListTest, CellsRunToTheRightRecycledAsInAColumn) {
+    EXPECT_EQ(list->contentLength(), 4000);
+    EXPECT_EQ(list->ScrollSize(), 3500);
+    ExpectViewsInPlace();
+    for (float pos = 0; pos <= 3600; pos += 37) {
+        list->SetScrollPosition(pos);
+        ExpectViewsInPlace();
+        ASSERT_LE(list->createdViewCount(), 6);
+    }
+    list->ScrollTo(10);
+    EXPECT_EQ(list->scrollPosition(), 1000);
+    ExpectViewsInPlace();
+}
+
+TEST_F(HorizontalScrollListTest, DraggingLeftAndTheWheelScrollIt) {
+    // Dragging to the left brings the later cells in from the right, and clicks nothing.
+    Input::QueuePointerDown(-1, {550, 200});
+    Frame();
+    Input::QueuePointerMove(-1, {400, 200});
+    Frame();
+    Input::QueuePointerMove(-1, {250, 200});
+    Frame();
+    Input::QueuePointerUp(-1, {250, 200});
+    Frame();
+    EXPECT_NEAR(list->scrollPosition(), 300, 1e-3f);
+    EXPECT_EQ(clicks, 0);
+    ExpectViewsInPlace();
+
+    // The wheel turned down goes right; a sideways wheel goes its own way.
+    EventSystem::Current().QueueScroll({300, 200}, {0, -1});
+    Frame();
+    EXPECT_NEAR(list->scrollPosition(), 300 + list->scrollSensitivity, 1e-3f);
+    EventSystem::Current().QueueScroll({300, 200}, {-2, 0});
+    Frame();
+    EXPECT_NEAR(list->scrollPosition(), 300 - list->scrollSensitivity, 1e-3f);
+
+    // Vertical drags do not move a horizontal list.
+    const float before = list->scrollPosition();
+    PressRelease({300, 150}, {300, 350});
+    EXPECT_NEAR(list->scrollPosition(), before, 1e-3f);
+}
+
 }  // namespace
 }  // namespace engine
