@@ -31,9 +31,44 @@ class WavWriter {
 }  // namespace
 
 AudioClip::AudioClip(std::string name, int channels, std::vector<int16_t> samples)
-    : name_(std::move(name)), channels_(channels == 2 ? 2 : 1), data_(std::move(samples)), id_(nextClipId++) {
+    : name_(std::move(name)),
+      channels_(channels == 2 ? 2 : 1),
+      frames_(samples.size() / static_cast<size_t>(channels_)),
+      data_(std::move(samples)),
+      id_(nextClipId++) {
     // A stereo clip always holds whole frames.
     if (data_.size() % static_cast<size_t>(channels_) != 0) data_.pop_back();
+    std::call_once(rendered_, [] {});
+    ready_ = true;
+}
+
+AudioClip::AudioClip(std::string name, int channels, size_t frames, Renderer render)
+    : name_(std::move(name)),
+      channels_(channels == 2 ? 2 : 1),
+      frames_(frames),
+      render_(std::move(render)),
+      id_(nextClipId++) {}
+
+const std::vector<int16_t>& AudioClip::data() const {
+    std::call_once(rendered_, [this] { Render(); });
+    return data_;
+}
+
+bool AudioClip::IsRendered() const {
+    return ready_.load(std::memory_order_acquire);
+}
+
+void AudioClip::Render() const {
+    try {
+        if (render_) data_ = render_();
+    } catch (const std::exception&) {
+        // The renderer reports its own faults; what it could not make plays as silence.
+        data_.clear();
+    }
+    data_.resize(frames_ * static_cast<size_t>(channels_), 0);
+    data_.shrink_to_fit();
+    render_ = nullptr;
+    ready_.store(true, std::memory_order_release);
 }
 
 std::shared_ptr<AudioClip> AudioClip::FromFloat(std::string name, int channels,
@@ -52,7 +87,8 @@ int64_t AudioClip::lengthMicros() const {
 }
 
 std::vector<uint8_t> AudioClip::EncodeWav() const {
-    const auto dataBytes = static_cast<uint32_t>(data_.size() * sizeof(int16_t));
+    const std::vector<int16_t>& pcm = data();
+    const auto dataBytes = static_cast<uint32_t>(pcm.size() * sizeof(int16_t));
     const auto blockAlign = static_cast<uint32_t>(channels_ * 2);
     std::vector<uint8_t> out(44 + dataBytes);
     WavWriter w(out);
@@ -69,7 +105,7 @@ std::vector<uint8_t> AudioClip::EncodeWav() const {
     w.Le(16, 2);
     w.Tag("data");
     w.Le(dataBytes, 4);
-    for (int16_t s : data_)
+    for (int16_t s : pcm)
         w.Le(static_cast<uint16_t>(s), 2);
     return out;
 }

@@ -1,21 +1,31 @@
 #pragma once
 
+#include <atomic>
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <vector>
 
 namespace engine {
 
 // A sound asset: 16-bit PCM at 44100 Hz, mono or stereo (interleaved). Immutable once made;
-// shared by every source and voice that plays it.
+// shared by every source and voice that plays it. A clip may be made before its samples: its
+// length is known at once and its PCM is rendered the first time something asks for it, so a
+// run that never hears a clip (headless) never pays for it.
 class AudioClip final {
   public:
     static constexpr int kSampleRate = 44100;
+    // Makes the interleaved PCM of a deferred clip; may throw (the clip is then silent).
+    using Renderer = std::function<std::vector<int16_t>()>;
 
     // `samples` holds `channels` interleaved values per frame; channels is 1 or 2.
     AudioClip(std::string name, int channels, std::vector<int16_t> samples);
+    // A clip of `frames` frames whose PCM `render` makes on first use (from any thread, once).
+    // PCM of another length is cut or padded with silence to `frames`.
+    AudioClip(std::string name, int channels, size_t frames, Renderer render);
 
     // Quantises float samples in [-1, 1] (values beyond are clamped) into a new clip.
     static std::shared_ptr<AudioClip> FromFloat(std::string name, int channels,
@@ -27,13 +37,15 @@ class AudioClip final {
     // Frames per second.
     int frequency() const { return kSampleRate; }
     // Length in frames (one value per channel each).
-    size_t samples() const { return data_.size() / static_cast<size_t>(channels_); }
+    size_t samples() const { return frames_; }
     // Length in seconds.
     float length() const { return static_cast<float>(samples()) / kSampleRate; }
     // Length in microseconds, rounded up so that a voice never ends before its last frame.
     int64_t lengthMicros() const;
-    // Interleaved PCM.
-    const std::vector<int16_t>& data() const { return data_; }
+    // Interleaved PCM; the first call on a deferred clip renders it (other callers wait).
+    const std::vector<int16_t>& data() const;
+    // True once the PCM exists (always for a clip made from samples).
+    bool IsRendered() const;
     // Unique per clip made during the run (a cache key that is never reused).
     uint64_t id() const { return id_; }
 
@@ -41,9 +53,15 @@ class AudioClip final {
     std::vector<uint8_t> EncodeWav() const;
 
   private:
+    void Render() const;
+
     std::string name_;
     int channels_;
-    std::vector<int16_t> data_;
+    size_t frames_;
+    mutable std::once_flag rendered_;
+    mutable Renderer render_;  // empty once run
+    mutable std::vector<int16_t> data_;
+    mutable std::atomic<bool> ready_{false};
     uint64_t id_;
 };
 

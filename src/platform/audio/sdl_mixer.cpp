@@ -48,6 +48,10 @@ struct SdlMixer::Impl {
 
     std::vector<Channel> channels;
     std::unordered_map<uint64_t, Cached> cache;
+    // The device's format as opened.
+    int deviceRate = 0;
+    int deviceChannels = 0;
+    bool deviceS16 = false;
 
     ~Impl() {
         Mix_HaltChannel(-1);
@@ -77,8 +81,18 @@ struct SdlMixer::Impl {
         });
         auto it = cache.find(clip->id());
         if (it != cache.end()) return it->second.chunk;
-        const std::vector<uint8_t> wav = clip->EncodeWav();
-        Mix_Chunk* chunk = Mix_LoadWAV_RW(SDL_RWFromConstMem(wav.data(), static_cast<int>(wav.size())), 1);
+        Mix_Chunk* chunk = nullptr;
+        if (clip->channels() == deviceChannels && deviceS16 && deviceRate == AudioClip::kSampleRate) {
+            // Already in the device's format (stereo music): the chunk plays the clip's own
+            // samples, which outlive it (the clip is held while it plays, and the chunk is freed
+            // once the clip is gone), instead of a second copy.
+            const std::vector<int16_t>& pcm = clip->data();
+            chunk = Mix_QuickLoad_RAW(reinterpret_cast<Uint8*>(const_cast<int16_t*>(pcm.data())),
+                                      static_cast<Uint32>(pcm.size() * sizeof(int16_t)));
+        } else {
+            const std::vector<uint8_t> wav = clip->EncodeWav();
+            chunk = Mix_LoadWAV_RW(SDL_RWFromConstMem(wav.data(), static_cast<int>(wav.size())), 1);
+        }
         if (!chunk) {
             Log::Error(std::string("[Audio] Cannot convert a clip\n <content>: ") + clip->name() +
                        "\n <error>: " + Mix_GetError());
@@ -125,6 +139,9 @@ std::unique_ptr<AudioMixer> SdlMixer::Open() {
         return std::make_unique<NullMixer>();
     }
     auto impl = std::make_unique<Impl>();
+    Uint16 format = 0;
+    if (Mix_QuerySpec(&impl->deviceRate, &format, &impl->deviceChannels) != 0)
+        impl->deviceS16 = format == AUDIO_S16SYS;
     impl->channels.resize(static_cast<size_t>(Mix_AllocateChannels(kFirstChannels)));
     return std::unique_ptr<AudioMixer>(new SdlMixer(std::move(impl)));
 }

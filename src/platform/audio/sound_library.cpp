@@ -1,10 +1,11 @@
 #include "platform/audio/sound_library.h"
 
 #include <algorithm>
+#include <atomic>
 #include <filesystem>
-#include <future>
 
 #include "platform/audio/audio_clip.h"
+#include "platform/audio/clip_cache.h"
 #include "platform/audio/synth.h"
 #include "platform/audio/synth_error.h"
 #include "platform/core/log.h"
@@ -13,41 +14,89 @@ namespace engine {
 
 namespace {
 
-struct Rendered {
-    std::string path;
-    std::shared_ptr<AudioClip> clip;
-    std::string error;
-};
-
-Rendered Render(const std::string& path) {
-    try {
-        return {path, Synth::RenderFile(path), {}};
-    } catch (const SynthError& e) {
-        return {path, nullptr, e.what()};
-    } catch (const std::bad_alloc&) {
-        // One recipe too large for this machine costs that sound only.
-        return {path, nullptr, path + ": not enough memory to render it"};
-    } catch (const std::exception& e) {
-        return {path, nullptr, path + ": " + e.what()};
-    }
+void LogBad(const std::string& path, std::string why) {
+    // The error text starts with the path; keep only what follows it.
+    if (why.rfind(path + ": ", 0) == 0) why.erase(0, path.size() + 2);
+    Log::Error("[Audio] Bad sound recipe\n <path>: " + path + "\n <error>: " + why);
 }
 
-void LogBad(const Rendered& r) {
-    // The error text starts with the path; keep only what follows it.
-    std::string why = r.error;
-    if (why.rfind(r.path + ": ", 0) == 0) why.erase(0, r.path.size() + 2);
-    Log::Error("[Audio] Bad sound recipe\n <path>: " + r.path + "\n <error>: " + why);
+// A clip of the recipe at `path` that renders on first use, through the cache when there is one;
+// null (and logged) when the recipe is bad.
+std::shared_ptr<AudioClip> Prepare(const std::string& path, const std::shared_ptr<const ClipCache>& cache) {
+    std::string text;
+    Synth::Prepared p;
+    try {
+        p = Synth::PrepareFile(path, text);
+    } catch (const std::exception& e) {
+        LogBad(path, e.what());
+        return nullptr;
+    }
+    const uint64_t key = ClipCache::Key(text);
+    const int channels = p.channels;
+    const size_t frames = p.frames;
+    auto render = [path, key, channels, frames, cache, render = std::move(p.render)] {
+        if (cache) {
+            if (auto pcm = cache->Load(key, channels, frames)) return std::move(*pcm);
+        }
+        std::vector<int16_t> pcm;
+        try {
+            pcm = render();
+        } catch (const std::bad_alloc&) {
+            // One recipe too large for this machine costs that sound only.
+            LogBad(path, "not enough memory to render it");
+            throw;
+        } catch (const std::exception& e) {
+            LogBad(path, e.what());
+            throw;
+        }
+        if (cache) cache->Store(key, channels, pcm);
+        return pcm;
+    };
+    return std::make_shared<AudioClip>(std::filesystem::path(path).stem().string(), channels, frames,
+                                       std::move(render));
 }
 
 }  // namespace
+
+// Worker threads that render a fixed list of clips, each taking the next one not yet taken.
+struct SoundLibrary::Prefetcher {
+    std::vector<std::shared_ptr<AudioClip>> queue;
+    std::atomic<size_t> next{0};
+    std::atomic<bool> cancelled{false};
+    std::vector<std::thread> workers;
+
+    void Work() {
+        while (!cancelled) {
+            const size_t i = next++;
+            if (i >= queue.size()) return;
+            queue[i]->data();
+        }
+    }
+    void Join(bool cancel) {
+        if (cancel) cancelled = true;
+        for (std::thread& t : workers)
+            t.join();
+        workers.clear();
+    }
+};
+
+SoundLibrary::SoundLibrary() = default;
+
+SoundLibrary::~SoundLibrary() {
+    StopPrefetch(true);
+}
 
 SoundLibrary& SoundLibrary::Main() {
     static SoundLibrary library;
     return library;
 }
 
+void SoundLibrary::SetCacheFolder(const std::string& folder) {
+    cache_ = folder.empty() ? nullptr : std::make_shared<const ClipCache>(folder);
+}
+
 int SoundLibrary::LoadAll(const std::string& root) {
-    clips_.clear();
+    Clear();
     std::vector<std::string> paths;
     for (const char* folder : {"sounds", "music"}) {
         const std::filesystem::path dir = std::filesystem::path(root) / folder;
@@ -62,32 +111,38 @@ int SoundLibrary::LoadAll(const std::string& root) {
         }
     }
     std::sort(paths.begin(), paths.end());
-    // Recipes are independent and rendering is pure, so they render side by side.
-    std::vector<std::future<Rendered>> jobs;
-    jobs.reserve(paths.size());
-    for (const std::string& p : paths)
-        jobs.push_back(std::async(std::launch::async, Render, p));
     int loaded = 0;
-    for (auto& job : jobs) {
-        Rendered r = job.get();
-        if (!r.clip) {
-            LogBad(r);
-            continue;
-        }
-        clips_[r.clip->name()] = std::move(r.clip);
-        ++loaded;
-    }
+    for (const std::string& p : paths)
+        loaded += LoadFile(p) ? 1 : 0;
     return loaded;
 }
 
 bool SoundLibrary::LoadFile(const std::string& path) {
-    Rendered r = Render(path);
-    if (!r.clip) {
-        LogBad(r);
-        return false;
-    }
-    clips_[r.clip->name()] = std::move(r.clip);
+    std::shared_ptr<AudioClip> clip = Prepare(path, cache_);
+    if (!clip) return false;
+    clips_[clip->name()] = std::move(clip);
     return true;
+}
+
+void SoundLibrary::Prefetch(int threads) {
+    StopPrefetch(true);
+    prefetch_ = std::make_unique<Prefetcher>();
+    for (const auto& [name, clip] : clips_) {
+        if (!clip->IsRendered()) prefetch_->queue.push_back(clip);
+    }
+    // Music first (the longest renders, and the first thing a screen plays), then by name.
+    std::sort(prefetch_->queue.begin(), prefetch_->queue.end(), [](const auto& a, const auto& b) {
+        if (a->channels() != b->channels()) return a->channels() > b->channels();
+        return a->name() < b->name();
+    });
+    const int count = std::clamp(threads, 1, 2);
+    for (int i = 0; i < count && !prefetch_->queue.empty(); ++i)
+        prefetch_->workers.emplace_back([p = prefetch_.get()] { p->Work(); });
+}
+
+void SoundLibrary::StopPrefetch(bool cancel) {
+    if (prefetch_) prefetch_->Join(cancel);
+    prefetch_.reset();
 }
 
 std::shared_ptr<AudioClip> SoundLibrary::Get(std::string_view name) const {
@@ -107,6 +162,11 @@ std::vector<std::string> SoundLibrary::Names() const {
         names.push_back(name);
     std::sort(names.begin(), names.end());
     return names;
+}
+
+void SoundLibrary::Clear() {
+    StopPrefetch(true);
+    clips_.clear();
 }
 
 }  // namespace engine

@@ -6,7 +6,6 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
-#include <future>
 #include <map>
 #include <numbers>
 #include <set>
@@ -45,13 +44,18 @@ std::vector<SynthVoice> ParseVoices(const nlohmann::json& list, const std::strin
     return voices;
 }
 
-// Mixes the voices of one sound, unscaled, with their echoes.
-std::vector<float> MixVoices(const std::vector<SynthVoice>& voices, uint32_t seed) {
+// Frames of the mix of these voices: the longest voice with its release and echoes, plus one.
+size_t MixFrames(const std::vector<SynthVoice>& voices) {
     double total = 0;
     for (const SynthVoice& v : voices) {
         total = std::max(total, v.start + v.duration + std::max(v.release, 0.003) + v.EchoTail());
     }
-    std::vector<float> mix(Frames(total) + 1, 0.0f);
+    return Frames(total) + 1;
+}
+
+// Mixes the voices of one sound, unscaled, with their echoes.
+std::vector<float> MixVoices(const std::vector<SynthVoice>& voices, uint32_t seed) {
+    std::vector<float> mix(MixFrames(voices), 0.0f);
     for (size_t i = 0; i < voices.size(); ++i) {
         const SynthVoice& v = voices[i];
         std::vector<float> part = v.Render(v.freq, v.duration, seed + static_cast<uint32_t>(i) * 7919u);
@@ -64,6 +68,11 @@ std::vector<float> MixVoices(const std::vector<SynthVoice>& voices, uint32_t see
             mix[at + k] += part[k];
     }
     return mix;
+}
+
+// One float sample in [-1, 1] (beyond is clamped) as 16-bit PCM.
+int16_t Quantise(float v) {
+    return static_cast<int16_t>(std::lrint(std::clamp(v, -1.0f, 1.0f) * 32767.0f));
 }
 
 float Peak(const std::vector<float>& s) {
@@ -100,7 +109,11 @@ struct Track {
     std::string path;
     bool hasInstrument = false;
     SynthVoice instrument;
-    std::map<std::string, std::vector<float>, std::less<>> kit;  // pre-rendered drums
+    struct Drum {
+        std::vector<SynthVoice> voices;
+        uint32_t seed = 0;
+    };
+    std::map<std::string, Drum, std::less<>> kit;
     std::vector<MusicScore::Note> notes;
     double lengthBeats = 0;
     double volume = 1, pan = 0, gate = 0.9;
@@ -130,7 +143,7 @@ Track ParseTrack(const RecipeReader& r, const RecipeReader& top, uint32_t seed) 
             std::vector<SynthVoice> voices =
                 def.is_array() ? ParseVoices(def, path)
                                : std::vector<SynthVoice>{SynthVoice::Parse(RecipeReader(def, path), false)};
-            t.kit[key] = MixVoices(voices, drumSeed += 101);
+            t.kit[key] = {std::move(voices), drumSeed += 101};
             drums.insert(key);
         }
         if (drums.empty()) r.Fail("kit", "has no drums");
@@ -201,6 +214,9 @@ void AddCircular(std::vector<float>& buffer, const std::vector<float>& part, siz
 // One track's notes over the whole loop, mono, with its echo wrapped round the loop.
 std::vector<float> RenderTrack(const Track& track, double loopBeats, double secondsPerBeat, size_t loopFrames,
                                uint32_t seed) {
+    std::map<std::string_view, std::vector<float>, std::less<>> drums;
+    for (const auto& [key, drum] : track.kit)
+        drums[key] = MixVoices(drum.voices, drum.seed);
     std::vector<float> mono(loopFrames, 0.0f);
     const auto repeats = static_cast<int>(std::lround(loopBeats / track.lengthBeats));
     for (int rep = 0; rep < repeats; ++rep) {
@@ -208,7 +224,7 @@ std::vector<float> RenderTrack(const Track& track, double loopBeats, double seco
             const double beat = note.beat + rep * track.lengthBeats;
             const size_t at = Frames(beat * secondsPerBeat) % loopFrames;
             if (!note.drum.empty()) {
-                AddCircular(mono, track.kit.find(note.drum)->second, at, 1.0f);
+                AddCircular(mono, drums.find(note.drum)->second, at, 1.0f);
                 continue;
             }
             const double hold = note.beats * secondsPerBeat * track.gate;
@@ -222,24 +238,80 @@ std::vector<float> RenderTrack(const Track& track, double loopBeats, double seco
 
 }  // namespace
 
-std::shared_ptr<AudioClip> Synth::RenderSound(const nlohmann::json& recipe, std::string name) {
-    const RecipeReader r(recipe, "");
-    r.AllowOnly({"comment", "level", "voices"});
-    const double level = r.Number("level", 0.8, 0.01, 0.98);
-    if (!r.Has("voices")) r.Fail("voices", "is missing");
-    std::vector<float> mix = MixVoices(ParseVoices(r.Raw("voices"), "voices"), 1);
-    Normalise(mix, level, "voices");
+namespace {
+
+struct SoundPlan {
+    std::vector<SynthVoice> voices;
+    double level = 0.8;
+};
+
+std::vector<int16_t> RenderSoundPcm(const SoundPlan& plan) {
+    std::vector<float> mix = MixVoices(plan.voices, 1);
+    Normalise(mix, plan.level, "voices");
     // A last few milliseconds of fade guarantee the clip ends at rest, whatever its tail.
     const size_t fade = std::min<size_t>(mix.size(), 96);
     for (size_t k = 0; k < fade; ++k)
         mix[mix.size() - 1 - k] *= static_cast<float>(k) / static_cast<float>(fade);
-    return AudioClip::FromFloat(std::move(name), 1, mix);
+    std::vector<int16_t> pcm(mix.size());
+    std::transform(mix.begin(), mix.end(), pcm.begin(), Quantise);
+    return pcm;
 }
 
-std::shared_ptr<AudioClip> Synth::RenderMusic(const nlohmann::json& recipe, std::string name) {
+Synth::Prepared PrepareSound(const nlohmann::json& recipe) {
+    const RecipeReader r(recipe, "");
+    r.AllowOnly({"comment", "level", "voices"});
+    auto plan = std::make_shared<SoundPlan>();
+    plan->level = r.Number("level", 0.8, 0.01, 0.98);
+    if (!r.Has("voices")) r.Fail("voices", "is missing");
+    plan->voices = ParseVoices(r.Raw("voices"), "voices");
+    const size_t frames = MixFrames(plan->voices);
+    return {1, frames, [plan] { return RenderSoundPcm(*plan); }};
+}
+
+struct MusicPlan {
+    std::vector<Track> tracks;
+    double level = 0.7;
+    double loopBeats = 0;
+    double secondsPerBeat = 0;
+    size_t loopFrames = 0;
+};
+
+// Tracks one after another, each mixed into the two channels as it is done, so only one track's
+// buffer exists at a time beside the two channels.
+std::vector<int16_t> RenderMusicPcm(const MusicPlan& plan) {
+    const size_t n = plan.loopFrames;
+    std::vector<float> left(n, 0.0f), right(n, 0.0f);
+    for (size_t ti = 0; ti < plan.tracks.size(); ++ti) {
+        const Track& track = plan.tracks[ti];
+        const std::vector<float> mono = RenderTrack(track, plan.loopBeats, plan.secondsPerBeat, n,
+                                                    static_cast<uint32_t>(ti) * 131u + 17u);
+        // Equal-power pan.
+        const double angle = (track.pan + 1.0) * std::numbers::pi / 4.0;
+        const auto gl = static_cast<float>(std::cos(angle) * std::numbers::sqrt2 * track.volume);
+        const auto gr = static_cast<float>(std::sin(angle) * std::numbers::sqrt2 * track.volume);
+        for (size_t k = 0; k < n; ++k) {
+            left[k] += mono[k] * gl;
+            right[k] += mono[k] * gr;
+        }
+    }
+    RemoveDcCircular(left);
+    RemoveDcCircular(right);
+    const float peak = std::max(Peak(left), Peak(right));
+    if (peak < 1e-6f) RecipeReader::FailAt("tracks", "renders silence");
+    const auto gain = static_cast<float>(plan.level / peak);
+    std::vector<int16_t> pcm(n * 2);
+    for (size_t k = 0; k < n; ++k) {
+        pcm[2 * k] = Quantise(left[k] * gain);
+        pcm[2 * k + 1] = Quantise(right[k] * gain);
+    }
+    return pcm;
+}
+
+Synth::Prepared PrepareMusic(const nlohmann::json& recipe) {
     const RecipeReader r(recipe, "");
     r.AllowOnly({"comment", "level", "tempo", "bars", "beatsPerBar", "patterns", "tracks"});
-    const double level = r.Number("level", 0.7, 0.01, 0.98);
+    auto plan = std::make_shared<MusicPlan>();
+    plan->level = r.Number("level", 0.7, 0.01, 0.98);
     const double tempo = r.RequiredNumber("tempo", 20, 400);
     const double beatsPerBar = r.Number("beatsPerBar", 4, 1, 16);
     const double bars = r.RequiredNumber("bars", 1, 256);
@@ -249,7 +321,9 @@ std::shared_ptr<AudioClip> Synth::RenderMusic(const nlohmann::json& recipe, std:
         r.Fail("bars",
                fmt::format("the loop lasts {:.0f} s, longer than the {:.0f} s a music recipe may last",
                            loopBeats * secondsPerBeat, kMaxLoopSeconds));
-    const size_t loopFrames = Frames(loopBeats * secondsPerBeat);
+    plan->loopBeats = loopBeats;
+    plan->secondsPerBeat = secondsPerBeat;
+    plan->loopFrames = Frames(loopBeats * secondsPerBeat);
     if (r.Has("patterns")) {
         const RecipeReader p = r.Child("patterns");
         for (auto it = p.node().begin(); it != p.node().end(); ++it) {
@@ -262,8 +336,6 @@ std::shared_ptr<AudioClip> Synth::RenderMusic(const nlohmann::json& recipe, std:
     if (list.size() > kMaxTracks)
         r.Fail("tracks", fmt::format("holds {} tracks, more than {}", list.size(), kMaxTracks));
 
-    // Parse every track first (errors surface here), then render them side by side.
-    std::vector<Track> tracks;
     for (size_t ti = 0; ti < list.size(); ++ti) {
         const RecipeReader tr(list[ti], fmt::format("tracks[{}]", ti));
         Track track = ParseTrack(tr, r, static_cast<uint32_t>(ti) * 977u + 3u);
@@ -275,61 +347,68 @@ std::shared_ptr<AudioClip> Synth::RenderMusic(const nlohmann::json& recipe, std:
                                 "times",
                                 track.lengthBeats, loopBeats));
         }
-        tracks.push_back(std::move(track));
+        plan->tracks.push_back(std::move(track));
     }
-    std::vector<std::future<std::vector<float>>> jobs;
-    for (size_t ti = 0; ti < tracks.size(); ++ti) {
-        jobs.push_back(std::async(std::launch::async, RenderTrack, std::cref(tracks[ti]), loopBeats,
-                                  secondsPerBeat, loopFrames, static_cast<uint32_t>(ti) * 131u + 17u));
-    }
-    std::vector<float> left(loopFrames, 0.0f), right(loopFrames, 0.0f);
-    for (size_t ti = 0; ti < tracks.size(); ++ti) {
-        const std::vector<float> mono = jobs[ti].get();
-        // Equal-power pan.
-        const double angle = (tracks[ti].pan + 1.0) * std::numbers::pi / 4.0;
-        const auto gl = static_cast<float>(std::cos(angle) * std::numbers::sqrt2 * tracks[ti].volume);
-        const auto gr = static_cast<float>(std::sin(angle) * std::numbers::sqrt2 * tracks[ti].volume);
-        for (size_t k = 0; k < loopFrames; ++k) {
-            left[k] += mono[k] * gl;
-            right[k] += mono[k] * gr;
-        }
-    }
-    RemoveDcCircular(left);
-    RemoveDcCircular(right);
-    std::vector<float> stereo(loopFrames * 2);
-    for (size_t k = 0; k < loopFrames; ++k) {
-        stereo[2 * k] = left[k];
-        stereo[2 * k + 1] = right[k];
-    }
-    Normalise(stereo, level, "tracks");
-    return AudioClip::FromFloat(std::move(name), 2, stereo);
+    const size_t frames = plan->loopFrames;
+    return {2, frames, [plan] { return RenderMusicPcm(*plan); }};
 }
 
-std::shared_ptr<AudioClip> Synth::RenderFile(const std::string& path) {
+}  // namespace
+
+Synth::Prepared Synth::Prepare(const nlohmann::json& recipe) {
+    if (recipe.is_object() && recipe.contains("tracks")) return PrepareMusic(recipe);
+    return PrepareSound(recipe);
+}
+
+std::shared_ptr<AudioClip> Synth::RenderSound(const nlohmann::json& recipe, std::string name) {
+    Prepared p = PrepareSound(recipe);
+    return std::make_shared<AudioClip>(std::move(name), 1, p.render());
+}
+
+std::shared_ptr<AudioClip> Synth::RenderMusic(const nlohmann::json& recipe, std::string name) {
+    Prepared p = PrepareMusic(recipe);
+    return std::make_shared<AudioClip>(std::move(name), 2, p.render());
+}
+
+Synth::Prepared Synth::PrepareFile(const std::string& path, std::string& text) {
     std::string error;
-    const auto text = SafeFile::Read(path, SafeFile::kAssetLimit, error);
-    if (!text) {
+    auto bytes = SafeFile::Read(path, SafeFile::kAssetLimit, error);
+    if (!bytes) {
         if (error.empty()) throw SynthError(fmt::format("{}: cannot be read", path));
         throw SynthError(fmt::format("{}: cannot be read ({})", path, error));
     }
-    if (!SafeFile::JsonDepthWithin(*text, SafeFile::kJsonDepthLimit))
+    text = std::move(*bytes);
+    if (!SafeFile::JsonDepthWithin(text, SafeFile::kJsonDepthLimit))
         throw SynthError(fmt::format("{}: nested deeper than {} levels", path, SafeFile::kJsonDepthLimit));
     nlohmann::json recipe;
     try {
-        recipe = nlohmann::json::parse(*text);
+        recipe = nlohmann::json::parse(text);
     } catch (const nlohmann::json::exception& e) {
         // A syntax error, or a number beyond the range of a double (out_of_range).
         throw SynthError(fmt::format("{}: not valid JSON ({})", path, e.what()));
     }
-    const std::string stem = std::filesystem::path(path).stem().string();
     try {
-        if (recipe.is_object() && recipe.contains("tracks")) return RenderMusic(recipe, stem);
-        return RenderSound(recipe, stem);
+        Prepared p = Prepare(recipe);
+        // Faults found while rendering name the file too.
+        p.render = [path, render = std::move(p.render)] {
+            try {
+                return render();
+            } catch (const SynthError& e) {
+                throw SynthError(fmt::format("{}: {}", path, e.what()));
+            }
+        };
+        return p;
     } catch (const SynthError& e) {
         throw SynthError(fmt::format("{}: {}", path, e.what()));
     } catch (const nlohmann::json::exception& e) {
         throw SynthError(fmt::format("{}: {}", path, e.what()));
     }
+}
+
+std::shared_ptr<AudioClip> Synth::RenderFile(const std::string& path) {
+    std::string text;
+    Prepared p = PrepareFile(path, text);
+    return std::make_shared<AudioClip>(std::filesystem::path(path).stem().string(), p.channels, p.render());
 }
 
 }  // namespace engine

@@ -1,8 +1,12 @@
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
+#include <functional>
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <string>
+#include <vector>
 
 namespace engine {
 
@@ -13,6 +17,20 @@ class AudioClip;
 // instrument or a drum kit, rendered as a seamless stereo loop. Every render is deterministic.
 class Synth {
   public:
+    // A checked recipe, not yet rendered: its shape, and the (pure, deterministic) render of its
+    // interleaved 16-bit PCM, which may throw SynthError (a recipe that renders silence).
+    struct Prepared {
+        int channels = 1;
+        size_t frames = 0;
+        std::function<std::vector<int16_t>()> render;
+    };
+
+    // Checks a sound or music recipe (music when it has "tracks") without rendering it. Throws
+    // SynthError on a malformed recipe.
+    static Prepared Prepare(const nlohmann::json& recipe);
+    // Reads and checks a recipe file; `text` receives the file's bytes. Errors, also those the
+    // render throws later, start with the file's path.
+    static Prepared PrepareFile(const std::string& path, std::string& text);
     // A mono clip from {"level": peak, "voices": [...]}. Throws SynthError on a malformed recipe.
     static std::shared_ptr<AudioClip> RenderSound(const nlohmann::json& recipe, std::string name = "sound");
     // A stereo loop from {"tempo", "bars", "tracks": [...]}. Throws SynthError on a malformed recipe.
