@@ -251,12 +251,16 @@ int RunWindowed(const game::CommandLine& cl, const engine::InputScript* script) 
         return 1;
     }
     engine::Audio::SetMixer(engine::SdlMixer::Open());
+    // Clips render on two workers while the first screens run, and are kept for the next start.
+    engine::SoundLibrary::Main().SetCacheFolder(engine::Storage::PathInData("cache"));
     engine::SoundLibrary::Main().LoadAll(engine::Assets::Root());
+    engine::SoundLibrary::Main().Prefetch();
     game::content::InstallShellServices();
     game::content::InstallAdServices(gSeed);
     int status = 1;
     if (engine::SceneManager::LoadSceneNow(game::content::FirstScene(cl.sandbox))) status = app.Run();
     // The audio device closes before SDL shuts down.
+    engine::SoundLibrary::Main().StopPrefetch();
     engine::Audio::SetMixer(nullptr);
     return status;
 }
