@@ -43,6 +43,7 @@
 #include "platform/sdl/window_app.h"
 #include "platform/storage/prefs.h"
 #include "platform/storage/storage.h"
+#include "ui/desktop/window_pause.h"
 
 namespace {
 
@@ -229,7 +230,10 @@ int RunWindowed(const game::CommandLine& cl, const engine::InputScript* script) 
     const int shotFrame = ScreenshotFrame(cl);
     engine::sdl::WindowApp::Callbacks callbacks;
     // Losing focus or being minimised pauses the game (which saves); closing quits.
-    callbacks.onPause = [](bool minimised) { game::ApplicationNotices::OnWindowMinimised(minimised); };
+    callbacks.onPause = [](bool minimised) {
+        game::WindowPause::SetMinimised(minimised);
+        game::ApplicationNotices::OnWindowMinimised(minimised);
+    };
     callbacks.onFocus = [](bool focused) { game::ApplicationNotices::OnWindowFocus(focused); };
     callbacks.onQuit = [] {
         Quit();
@@ -246,6 +250,14 @@ int RunWindowed(const game::CommandLine& cl, const engine::InputScript* script) 
             engine::Log::Info("screenshot " + cl.screenshotFile);
     };
     engine::sdl::WindowApp app(options, callbacks);
+    // The window as the player left it; --size and --fullscreen choose for this run only.
+    engine::sdl::WindowPlacement placement = engine::sdl::WindowPlacement::Load({});
+    if (cl.width > 0) {
+        placement.width = cl.width;
+        placement.height = cl.height;
+    }
+    if (cl.fullscreen) placement.fullscreen = true;
+    app.RestorePlacement(placement, cl.width <= 0 && !cl.fullscreen);
     if (!app.Open()) {
         std::fprintf(stderr, "blockblade: the window could not open (try --headless)\n");
         return 1;
@@ -350,6 +362,14 @@ int main(int argc, char** argv) {
     engine::Random::Seed(seed);
     gSeed = seed;
     engine::Log::Info("seed " + std::to_string(seed));
+    engine::Log::Info("assets " + engine::Assets::Root());
+    if (std::error_code ec; !std::filesystem::is_directory(engine::Assets::Root(), ec)) {
+        std::fprintf(stderr,
+                     "blockblade: the game's assets are missing (no folder %s; an installed game keeps them "
+                     "in share/blockblade/assets beside its bin folder)\n",
+                     engine::Assets::Root().c_str());
+        return 1;
+    }
 
     auto& options = game::content::Options();
     options.level = cl.level;

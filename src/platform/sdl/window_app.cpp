@@ -36,11 +36,52 @@ bool WindowApp::Open() {
         return false;
     }
     sdlStarted_ = true;
-    device_ = WindowDevice::Create(options_);
+    WindowOptions options = options_;
+    if (restore_) {
+        placement_ = placement_.FitTo(Displays());
+        options.width = placement_.width;
+        options.height = placement_.height;
+        // Full screen after the window is in place, so that it covers the display it is on.
+        options.fullscreen = false;
+    }
+    device_ = WindowDevice::Create(options);
     if (!device_) return false;
+    if (restore_) {
+        if (placement_.hasPosition()) SDL_SetWindowPosition(device_->window(), placement_.x, placement_.y);
+        if (placement_.fullscreen) device_->SetFullscreen(true);
+    }
     RenderDevice::SetCurrent(device_.get());
     SyncLayout();
+    TrackPlacement();
     return true;
+}
+
+void WindowApp::RestorePlacement(const WindowPlacement& placement, bool save) {
+    placement_ = placement;
+    restore_ = true;
+    savePlacement_ = save;
+}
+
+std::vector<ScreenArea> WindowApp::Displays() {
+    std::vector<ScreenArea> displays;
+    const int count = SDL_GetNumVideoDisplays();
+    for (int i = 0; i < count; ++i) {
+        SDL_Rect r{0, 0, 0, 0};
+        if (SDL_GetDisplayUsableBounds(i, &r) != 0 && SDL_GetDisplayBounds(i, &r) != 0) continue;
+        displays.push_back({r.x, r.y, r.w, r.h});
+    }
+    return displays;
+}
+
+void WindowApp::TrackPlacement() {
+    if (!device_) return;
+    placement_.fullscreen = device_->fullscreen();
+    const Uint32 flags = SDL_GetWindowFlags(device_->window());
+    if (device_->fullscreen() ||
+        (flags & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_MAXIMIZED | SDL_WINDOW_FULLSCREEN)) != 0)
+        return;
+    SDL_GetWindowPosition(device_->window(), &placement_.x, &placement_.y);
+    SDL_GetWindowSize(device_->window(), &placement_.width, &placement_.height);
 }
 
 void WindowApp::HandleWindowEvent(const SDL_WindowEvent& e) {
@@ -48,6 +89,10 @@ void WindowApp::HandleWindowEvent(const SDL_WindowEvent& e) {
         case SDL_WINDOWEVENT_SIZE_CHANGED:
         case SDL_WINDOWEVENT_DISPLAY_CHANGED:
             SyncLayout();
+            TrackPlacement();
+            break;
+        case SDL_WINDOWEVENT_MOVED:
+            TrackPlacement();
             break;
         case SDL_WINDOWEVENT_FOCUS_GAINED:
         case SDL_WINDOWEVENT_FOCUS_LOST: {
@@ -101,6 +146,7 @@ void WindowApp::PumpEvents() {
                 (alt && (sc == SDL_SCANCODE_RETURN || sc == SDL_SCANCODE_KP_ENTER))) {
                 device_->ToggleFullscreen();
                 SyncLayout();
+                TrackPlacement();
                 continue;  // the toggle is the window's, not the game's
             }
         }
@@ -138,6 +184,9 @@ int WindowApp::Run() {
             deadline = after + kFrameMicros;  // late: start a fresh schedule rather than rush
         }
     }
+    TrackPlacement();
+    // Before the quit notice, which flushes the preference store.
+    if (savePlacement_) placement_.Save();
     if (callbacks_.onQuit)
         callbacks_.onQuit();
     else if (Engine::Exists())

@@ -2,9 +2,11 @@
 
 #include <functional>
 #include <memory>
+#include <vector>
 
 #include "platform/sdl/sdl_input_pump.h"
 #include "platform/sdl/window_device.h"
+#include "platform/sdl/window_placement.h"
 
 namespace engine::sdl {
 
@@ -40,6 +42,13 @@ class WindowApp {
     int Run();
     // Ends the loop after the current frame.
     void RequestQuit() { quit_ = true; }
+    // Before Open: the window opens at `placement` (fitted to the displays: a saved position off
+    // every display is dropped) instead of the options' size and full screen. With `save`, the
+    // window's place, size and full screen go to the preference store as the player changes them
+    // and when the loop ends (the caller flushes the store).
+    void RestorePlacement(const WindowPlacement& placement, bool save);
+    // The window's windowed place and size and its full screen, as last seen.
+    const WindowPlacement& placement() const { return placement_; }
     WindowDevice* device() const { return device_.get(); }
 
     // Frame length the loop keeps to, microseconds.
@@ -50,6 +59,10 @@ class WindowApp {
     void HandleWindowEvent(const SDL_WindowEvent& e);
     // Re-reads the drawable size; the input layer hears of every change of the logical screen.
     void SyncLayout();
+    // Re-reads the windowed place and size (nothing while full screen, minimised or maximised).
+    void TrackPlacement();
+    // The usable areas of the displays, the primary first.
+    static std::vector<ScreenArea> Displays();
 
     WindowOptions options_;
     Callbacks callbacks_;
@@ -58,6 +71,8 @@ class WindowApp {
     bool quit_ = false;
     bool minimised_ = false;
     bool sdlStarted_ = false;
+    bool restore_ = false, savePlacement_ = false;
+    WindowPlacement placement_;
     int screenWidth_ = 0, screenHeight_ = 0;  // logical screen the input layer was told of
 };
 
