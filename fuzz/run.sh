@@ -20,7 +20,7 @@ while [[ $# -gt 0 ]]; do
     *) targets+=("$1"); shift ;;
   esac
 done
-all=(level_map save_file prefs setting_save input_script command_line pixel_art skeleton synth catalogue)
+all=(level_map save_file prefs setting_save input_script binding_text command_line pixel_art skeleton synth catalogue)
 [[ ${#targets[@]} -eq 0 ]] && targets=("${all[@]}")
 
 if [[ -z "$bindir" ]]; then

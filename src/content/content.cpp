@@ -4,6 +4,7 @@
 #include "content/boss2_templates.h"
 #include "content/boss3_templates.h"
 #include "content/boss_templates.h"
+#include "content/controls_templates.h"
 #include "content/enemy_templates.h"
 #include "content/game_scene.h"
 #include "content/hazard_templates.h"
@@ -56,6 +57,8 @@ void RegisterContent() {
     RegisterMetaRewardsTemplates();
     // Home, the level list, the skin shop, the shop and the free-skin offer.
     RegisterMetaTemplates();
+    // The controls screen, reached from Home and the settings popup.
+    RegisterControlsTemplates();
 }
 
 std::string FirstScene(bool sandbox) {

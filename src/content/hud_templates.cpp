@@ -3,6 +3,7 @@
 #include "app/frame_manager.h"
 #include "app/text_notify.h"
 #include "content/boss_templates.h"
+#include "content/controls_templates.h"
 #include "content/input_bindings.h"
 #include "content/win_templates.h"
 #include "platform/core/game_object.h"
@@ -210,6 +211,7 @@ void AddHudFrames(FrameManager& manager) {
         manager.lstFrameCollectes.push_back(FrameTemplate::Of<SettingFrame>(*t));
     if (const engine::Template* t = engine::Templates::Find("ConectFrame"))
         manager.lstFrameCollectes.push_back(FrameTemplate::Of<ConectFrame>(*t));
+    AddControlsFrames(manager);
 }
 
 void RegisterHudTemplates() {

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -38,6 +39,45 @@ class InputBindings final {
 
     // The game's own controls (the README's table).
     static InputBindings Defaults();
+    // The defaults with the player's own keys and buttons from the preference store over them;
+    // an action whose stored entry is damaged keeps its defaults (logged).
+    static InputBindings Stored();
+    // Writes the keys and the pad buttons to the preference store (and saves it).
+    void Store() const;
+    // Preference keys of the player's keys and pad buttons (BindingText form, sources by name).
+    static constexpr const char* kKeysPref = "BINDINGS_KEYS";
+    static constexpr const char* kGamepadPref = "BINDINGS_PAD";
+
+    // Keys and pad buttons the controls screen offers per action; a slot may be empty (None,
+    // GamepadButton::Count).
+    static constexpr size_t kSlots = 2;
+    // What a rebinding did: the source moved from `other` (its slot `otherSlot` now holds what
+    // the rebound slot held before, or nothing) when `swapped`.
+    struct Rebound {
+        bool swapped = false;
+        Action other = Action::Left;
+        size_t otherSlot = 0;
+        // True when the swap left `other` with no key (or no pad button) at all.
+        bool otherEmpty = false;
+    };
+    // Puts `key` in the action's slot (below kSlots). A key another action (or another slot of
+    // this one) holds moves: the two swap.
+    Rebound BindKey(Action action, size_t slot, engine::KeyCode key);
+    // The same for a pad button.
+    Rebound BindGamepad(Action action, size_t slot, engine::GamepadButton button);
+    // The source in a slot; None or GamepadButton::Count when the slot is empty.
+    engine::KeyCode KeyAt(Action action, size_t slot) const;
+    engine::GamepadButton GamepadAt(Action action, size_t slot) const;
+
+    // The tables as text and back; Read* return false (and keep the action as it was) for an
+    // entry naming an unknown source, and false for malformed text.
+    std::string KeysText() const;
+    std::string GamepadText() const;
+    bool ReadKeys(std::string_view text);
+    bool ReadGamepad(std::string_view text);
+
+    // The caption the controls screen shows for the action ("JUMP").
+    static std::string_view Caption(Action action);
 
     Sources& Get(Action action) { return sources[Index(action)]; }
     const Sources& Get(Action action) const { return sources[Index(action)]; }
@@ -55,8 +95,8 @@ class InputBindings final {
     std::array<Sources, kActionCount> sources;
 };
 
-// Applies the defaults. Bindings live until Input::Reset, so call this once per run (and again
-// after a reset).
+// Applies the stored bindings (the defaults on a fresh data folder). Bindings live until
+// Input::Reset, so call this once per run, after the data folder is set (and again after a reset).
 void RegisterInputBindings();
 
 }  // namespace game::content

@@ -18,6 +18,7 @@
 #include "app/ui_animation.h"
 #include "app/ui_scale.h"
 #include "content/analytics_settings.h"
+#include "content/controls_templates.h"
 #include "content/launch_managers.h"
 #include "content/level_templates.h"
 #include "content/meta_templates.h"
@@ -332,7 +333,10 @@ void RegisterShellTemplates() {
         engine::GameObject* canvas =
             BuildFrameCanvas("HomeInterface", home ? FrameTemplate::Of<HomeFrame>(*home)
                                                    : FrameTemplate::Of<LevelStartFrame>(levelStart));
-        if (auto* manager = canvas->GetComponentInChildren<FrameManager>()) AddMetaFrames(*manager);
+        if (auto* manager = canvas->GetComponentInChildren<FrameManager>()) {
+            AddMetaFrames(*manager);
+            AddControlsFrames(*manager);
+        }
         return canvas;
     });
     Templates::Register("GameInterface", [&returnHome] {

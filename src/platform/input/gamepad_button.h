@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
+#include <string_view>
 
 namespace engine {
 
@@ -25,5 +27,15 @@ enum class GamepadButton : int32_t {
 };
 
 inline constexpr int kGamepadButtonCount = static_cast<int>(GamepadButton::Count);
+
+// Whose labels a pad's buttons carry, for prompts.
+enum class GamepadStyle : int32_t { Xbox, PlayStation, Nintendo };
+
+// Canonical name of a button ("South", "DpadLeft"); "None" for Count or a value out of range.
+std::string_view GamepadButtonName(GamepadButton button);
+// Button for a canonical name (case-insensitive); nothing for an unknown name.
+std::optional<GamepadButton> GamepadButtonFromName(std::string_view name);
+// What the button is printed as on a pad of that style ("A", "Cross", "RB"); "-" for none.
+std::string_view GamepadButtonLabel(GamepadButton button, GamepadStyle style = GamepadStyle::Xbox);
 
 }  // namespace engine

@@ -105,6 +105,7 @@ struct State {
     std::array<float, kGamepadAxisCount> gamepadAxes{};
     bool gamepadConnected = false;
     InputDevice lastDevice = InputDevice::Keyboard;
+    GamepadStyle gamepadStyle = GamepadStyle::Xbox;
     int screenWidth = kDefaultScreenWidth;
     int screenHeight = kDefaultScreenHeight;
     std::map<std::string, ButtonRecord, std::less<>> buttons;
@@ -544,6 +545,34 @@ bool Input::LastDeviceWasGamepad() {
 
 InputDevice Input::LastDevice() {
     return S().lastDevice;
+}
+
+void Input::SetGamepadStyle(GamepadStyle style) {
+    S().gamepadStyle = style;
+}
+
+GamepadStyle Input::GetGamepadStyle() {
+    return S().gamepadStyle;
+}
+
+std::string_view Input::Prompt(KeyCode key, GamepadButton pad) {
+    if (S().lastDevice == InputDevice::Gamepad) return GamepadButtonLabel(pad, S().gamepadStyle);
+    return key == KeyCode::None ? std::string_view("-") : KeyName(key);
+}
+
+std::string_view Input::ButtonPrompt(std::string_view name) {
+    const ButtonRecord* b = FindButton(name);
+    if (b == nullptr) return "-";
+    if (S().lastDevice == InputDevice::Gamepad) {
+        for (GamepadButton g : b->gamepadButtons) {
+            if (g != GamepadButton::Count) return GamepadButtonLabel(g, S().gamepadStyle);
+        }
+        return "-";
+    }
+    for (KeyCode k : b->keys) {
+        if (k != KeyCode::None) return KeyName(k);
+    }
+    return "-";
 }
 
 void Input::SetScreenSize(int width, int height) {

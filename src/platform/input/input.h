@@ -92,6 +92,14 @@ class Input final {
     // or a stick pushed past half way); Keyboard until any is seen. Unplugging the last gamepad
     // while it is the latest device gives Keyboard.
     static InputDevice LastDevice();
+    // Whose labels the pad in use carries (the SDL layer tells; Xbox until then).
+    static void SetGamepadStyle(GamepadStyle style);
+    static GamepadStyle GetGamepadStyle();
+    // A prompt that follows the last device: the pad's label for `pad` after gamepad input, else
+    // the key's name ("Enter"/"A").
+    static std::string_view Prompt(KeyCode key, GamepadButton pad);
+    // The same for a named button: its first bound key or pad button; "-" when it has none.
+    static std::string_view ButtonPrompt(std::string_view name);
 
     // Size of the screen in pixels, the space of every pointer position.
     static void SetScreenSize(int width, int height);
