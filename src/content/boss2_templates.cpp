@@ -174,8 +174,8 @@ GameObject* BuildWitch() {
 
     attack->enemyAnim = anim;
     attack->enemyBase = witch;
-    attack->timeDelayAttack = 2.5f;
-    attack->turnAttack = 3;
+    attack->timeDelayAttack = 1.5f;
+    attack->turnAttack = 4;
     attack->timeAttack = 2;
     attack->timeAffterAttack = 2;
     attack->laser = laser;
@@ -287,8 +287,8 @@ GameObject* BuildDragon() {
     attack->animMove = "rise";
     attack->animAttack = "charge";
     attack->animShock = "dazed";
-    attack->speedMove = 6;
-    attack->timeStun = 2.5f;
+    attack->speedMove = 7.5f;
+    attack->timeStun = 1.6f;
     attack->soundFire = Sound("dragon_roar");
     attack->soundCrash = Sound("dragon_crash");
 

@@ -104,7 +104,7 @@ THEMES = {
               [(0, "tiles/crimson_top")]]),
 }
 DECOR_CHARS = set(THEMES["meadow"]["decor"])
-AREA_TYPES = {"Spike", "SpikeDie", "Lava", "Laser", "FireRay", "MovingPlatform"}
+AREA_TYPES = {"Spike", "SpikeDie", "Lava", "Laser", "FireRay", "MovingPlatform", "BossWall", "BossArea"}
 LAYOUT_KEYS = {"w", "h", "dx", "dy", "anchor"}
 
 
