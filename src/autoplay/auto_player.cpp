@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "data/weapon_data.h"
+#include "enemies/bosses/ghast_attack.h"
 #include "enemies/enemy_base.h"
 #include "enemies/enemy_status.h"
 #include "level/in_game_manager.h"
@@ -14,10 +15,14 @@
 #include "platform/core/transform.h"
 #include "platform/physics/collider2d.h"
 #include "platform/physics/layer_mask.h"
+#include "platform/physics/physics2d.h"
+#include "platform/physics/raycast_hit2d.h"
 #include "platform/physics/rigidbody2d.h"
 #include "player/enum_jump_type.h"
 #include "player/enum_player_status.h"
+#include "player/overlap_circle_all.h"
 #include "player/player.h"
+#include "player/player_attack.h"
 #include "player/player_horizontal.h"
 #include "player/player_movement.h"
 #include "player/player_vertical.h"
@@ -92,6 +97,45 @@ void AutoPlayer::Survey(LevelMap& map) {
     }
 }
 
+engine::Vec2 AutoPlayer::GhastSpot(const GhastAttack& ghast, const engine::Rect& body,
+                                   engine::Vec2 fallback) const {
+    // It glides to a wall, spits there and hangs dazed: wait where a blow reaches it at that
+    // wall, under its far edge on ground as high as its belly allows. Gliding, it heads the way
+    // it moves; at a wall it has already turned away from it.
+    const EnemyBase* boss = ghast.enemyBase;
+    if (!boss || !boss->display || body.width <= 0) return fallback;
+    const float facing = boss->display->right().x < 0 ? -1.f : 1.f;
+    float heading = -facing;
+    if (ghast.CurAttackStatus == GhastAttack::Status::MOVE) {
+        const float vx = boss->rg2D ? boss->rg2D->velocity().x : 0.f;
+        heading = std::fabs(vx) > 0.1f ? (vx < 0 ? -1.f : 1.f) : facing;
+    }
+    const engine::RaycastHit2D hit =
+        engine::Physics2D::Raycast(body.center(), {heading, 0}, 100, engine::LayerMask::GetMask({"Ground"}));
+    if (!hit) return fallback;
+    const float farEdge = hit.point.x - heading * (ghastWallGap + body.width);
+    const float wantX = farEdge + heading * 0.2f;
+    // Feet low enough to stand under it, high enough for the hit circle's top to reach it.
+    const float top = body.yMin() - 0.2f, low = body.yMin() - 1.5f;
+    const int c0 = grid_.Column(wantX);
+    int bestCol = -1, bestRow = -1;
+    for (int d = 0; d <= 6 && bestCol < 0; ++d) {
+        for (int c : {c0 + d * static_cast<int>(-heading), c0 + d * static_cast<int>(heading)}) {
+            for (int r = grid_.Row(low); r <= grid_.Row(top); ++r) {
+                const float feet = grid_.CellBottomY(r);
+                if (feet < low || feet > top || !grid_.Safe(c, r)) continue;
+                bestCol = c;
+                bestRow = r;
+                break;
+            }
+            if (bestCol >= 0) break;
+        }
+    }
+    if (bestCol < 0) return fallback;
+    const float x = bestCol == c0 ? wantX : grid_.CellCentreX(bestCol);
+    return {x, grid_.CellBottomY(bestRow)};
+}
+
 void AutoPlayer::Steer(int frame) {
     InGameManager* manager = InGameManager::Instance();
     Player* hero = manager->GetPlayer();
@@ -109,6 +153,11 @@ void AutoPlayer::Steer(int frame) {
     view.face = horizontal && horizontal->PlayerFace() == DirHorizontal::LEFT ? -1 : 1;
     view.airJumpLeft = !vertical || vertical->JumpInfo().TypeJump != EnumJumpType::JUMP_II;
     view.bow = hero->Weapon && hero->Weapon->GetTypeWeapon() == TypeWeapon::LONG;
+    if (const PlayerAttack* attack = hero->playerAttack; attack && attack->circleAttackHand) {
+        const engine::Vec3 at = attack->circleAttackHand->transform()->localPosition();
+        view.reachCentre = {std::fabs(at.x), at.y};
+        view.reachRadius = attack->circleAttackHand->lookRadius;
+    }
     view.heartShare = hero->OriginHeart() > 0
                           ? static_cast<float>(hero->curHeart) / static_cast<float>(hero->OriginHeart())
                           : 1.f;
@@ -116,6 +165,7 @@ void AutoPlayer::Steer(int frame) {
     // The nearest live enemy (counted on the level's own reckoning: ahead or behind alike).
     FoeView foe;
     const FoeView* nearest = nullptr;
+    const engine::GameObject* foeObject = nullptr;
     float best = 1e9f;
     const engine::GameObject* door = nullptr;
     Thing* pickup = nullptr;
@@ -130,8 +180,11 @@ void AutoPlayer::Steer(int frame) {
                 if (Alive(*go) && std::fabs(dx) + 2 * std::fabs(dy) < best) {
                     best = std::fabs(dx) + 2 * std::fabs(dy);
                     foe.position = at;
-                    foe.attacking = go->GetComponent<EnemyBase>()->CurStatus() == EnemyStatus::ATTACK;
+                    const EnemyBase* enemy = go->GetComponent<EnemyBase>();
+                    foe.attacking = enemy->CurStatus() == EnemyStatus::ATTACK;
+                    foe.body = enemy->col2D ? enemy->col2D->bounds() : engine::Rect{};
                     nearest = &foe;
+                    foeObject = go;
                 }
                 break;
             case Kind::Door:
@@ -165,6 +218,8 @@ void AutoPlayer::Steer(int frame) {
         ++pickup->chasedFrames;
     } else if (nearest) {
         goal = nearest->position;
+        if (const GhastAttack* ghast = foeObject->GetComponent<GhastAttack>(); ghast && ghast->MoveHight())
+            goal = GhastSpot(*ghast, nearest->body, goal);
     } else if (door) {
         goal = Where(*door);
     } else {

@@ -16,6 +16,7 @@ class GameObject;
 
 namespace game {
 
+class GhastAttack;
 class LevelMap;
 
 // The built-in player of --autoplay: an engine service that, at the end of every frame, looks
@@ -28,6 +29,8 @@ class AutoPlayer final : public engine::EngineService {
     float pickupPatience = 4;
     // A pickup this close (world units, x) is worth a detour.
     float pickupDetour = 5;
+    // Gap the ghast keeps from a wall when it stops there, world units.
+    float ghastWallGap = 0.45f;
 
     // The controls fed from now on are also kept as script lines (for --record).
     void SetRecording(bool on) { feed_.SetRecording(on); }
@@ -47,6 +50,8 @@ class AutoPlayer final : public engine::EngineService {
     // A new map was built: read its tiles and what is placed on it.
     void Survey(LevelMap& map);
     void Steer(int frame);
+    // Where the hero waits to strike the ghast when it reaches the wall it heads for.
+    engine::Vec2 GhastSpot(const GhastAttack& ghast, const engine::Rect& body, engine::Vec2 fallback) const;
 
     InputFeed feed_;
     ScreenPilot screens_;

@@ -1,5 +1,6 @@
 #include "autoplay/hero_pilot.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "autoplay/level_grid.h"
@@ -46,7 +47,7 @@ bool HeroPilot::Fight(const LevelGrid& grid, const HeroView& hero, const FoeView
                       PilotCommand& out) {
     const float dx = foe.position.x - hero.position.x, dy = foe.position.y - hero.position.y;
     const int toward = Sign(dx, 0.1f) != 0 ? Sign(dx, 0.1f) : hero.face;
-    const bool close = std::fabs(dx) < meleeReach && std::fabs(dy) < meleeHeight;
+    const bool close = InReach(hero, foe, toward);
     // Hurt and about to be hit: dash out of reach, away from the blow.
     if (close && foe.attacking && hero.heartShare < dodgeBelow && hero.grounded) {
         out.axis = static_cast<float>(-toward);
@@ -77,6 +78,17 @@ bool HeroPilot::Fight(const LevelGrid& grid, const HeroView& hero, const FoeView
         lastAttack_ = frame;
     }
     return true;
+}
+
+bool HeroPilot::InReach(const HeroView& hero, const FoeView& foe, int toward) const {
+    const float dx = foe.position.x - hero.position.x, dy = foe.position.y - hero.position.y;
+    if (foe.body.width <= 0) return std::fabs(dx) < meleeReach && std::fabs(dy) < meleeHeight;
+    // The hit circle against the body's box: the nearest point of the box within the radius.
+    const float cx = hero.position.x + hero.reachCentre.x * static_cast<float>(toward);
+    const float cy = hero.position.y + hero.reachCentre.y;
+    const float nx = std::clamp(cx, foe.body.xMin(), foe.body.xMax());
+    const float ny = std::clamp(cy, foe.body.yMin(), foe.body.yMax());
+    return (nx - cx) * (nx - cx) + (ny - cy) * (ny - cy) <= hero.reachRadius * hero.reachRadius;
 }
 
 void HeroPilot::Navigate(const LevelGrid& grid, const HeroView& hero, engine::Vec2 goal, int frame,

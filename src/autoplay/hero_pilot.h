@@ -16,12 +16,17 @@ struct HeroView {
     bool airJumpLeft = false;
     bool bow = false;      // a bow in hand: it shoots from afar
     float heartShare = 1;  // heart left over full heart
+    // The hit area of a bare-hand blow facing right, from the feet (world units); a sword's
+    // reaches further, so this is the sure reach.
+    engine::Vec2 reachCentre{0.6f, 1.0f};
+    float reachRadius = 0.55f;
 };
 
 // The enemy nearest the hero, when there is one.
 struct FoeView {
     engine::Vec2 position;
     bool attacking = false;
+    engine::Rect body;  // its collider's bounds; zero width when unknown
 };
 
 // The controls the built-in player works for one frame: the axis "Horizontal" and presses of
@@ -60,6 +65,8 @@ class HeroPilot final {
     void Navigate(const LevelGrid& grid, const HeroView& hero, engine::Vec2 goal, int frame,
                   PilotCommand& out);
     bool Fight(const LevelGrid& grid, const HeroView& hero, const FoeView& foe, int frame, PilotCommand& out);
+    // Whether a blow struck now towards `toward` lands on the foe.
+    bool InReach(const HeroView& hero, const FoeView& foe, int toward) const;
     // Faces `dir` in the air: the turn comes from the axis leaving centre, so centre it a frame.
     bool TurnInAir(const HeroView& hero, int dir, PilotCommand& out);
     void Jump(int frame, PilotCommand& out);

@@ -126,7 +126,7 @@ TEST(HeroPilotTest, FacesAFoeInReachThenQueuesTheCombo) {
     HeroPilot pilot;
     HeroView hero = Standing(4.5f);
     hero.face = -1;
-    const FoeView foe{{5.5f, 1}, false};
+    const FoeView foe{{5.5f, 1}, false, {}};
     PilotCommand c = pilot.Decide(kFlat, hero, foe.position, &foe, 100);
     EXPECT_EQ(c.axis, 1);  // running right turns the hero
     EXPECT_FALSE(c.attack);
@@ -142,7 +142,7 @@ TEST(HeroPilotTest, HurtHeroDashesAwayFromABlow) {
     HeroView hero = Standing(4.5f);
     hero.face = -1;
     hero.heartShare = 0.2f;
-    const FoeView foe{{5.5f, 1}, true};
+    const FoeView foe{{5.5f, 1}, true, {}};
     const PilotCommand c = pilot.Decide(kFlat, hero, foe.position, &foe, 100);
     EXPECT_EQ(c.axis, -1);
     EXPECT_TRUE(c.dash);
