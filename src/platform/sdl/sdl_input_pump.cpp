@@ -1,19 +1,148 @@
 #include "platform/sdl/sdl_input_pump.h"
 
 #include <algorithm>
+#include <cmath>
+#include <filesystem>
+#include <string_view>
 
+#include "platform/core/assets.h"
+#include "platform/core/log.h"
 #include "platform/input/input.h"
+#include "platform/services/services.h"
 
 namespace engine::sdl {
+namespace {
+
+// A stick pushed this far is the player using that pad (below it is resting noise).
+constexpr float kStickActivity = 0.5f;
+
+GamepadStyle StyleOf(SDL_GameController* c) {
+    switch (SDL_GameControllerGetType(c)) {
+        case SDL_CONTROLLER_TYPE_PS3:
+        case SDL_CONTROLLER_TYPE_PS4:
+        case SDL_CONTROLLER_TYPE_PS5:
+            return GamepadStyle::PlayStation;
+        case SDL_CONTROLLER_TYPE_NINTENDO_SWITCH_PRO:
+        case SDL_CONTROLLER_TYPE_NINTENDO_SWITCH_JOYCON_LEFT:
+        case SDL_CONTROLLER_TYPE_NINTENDO_SWITCH_JOYCON_RIGHT:
+        case SDL_CONTROLLER_TYPE_NINTENDO_SWITCH_JOYCON_PAIR:
+            return GamepadStyle::Nintendo;
+        default:
+            return GamepadStyle::Xbox;
+    }
+}
+
+}  // namespace
+
+SdlInputPump::SdlInputPump() : databasePath_(Assets::Path("gamecontrollerdb.txt")) {
+    Services::SetVibrate([this] { Rumble(kVibrateStrength, kVibrateMilliseconds); });
+}
 
 SdlInputPump::~SdlInputPump() {
+    Services::SetVibrate(nullptr);
     CloseControllers();
 }
 
 void SdlInputPump::CloseControllers() {
-    for (auto& [id, c] : controllers_)
-        SDL_GameControllerClose(c);
-    controllers_.clear();
+    for (auto& [id, pad] : pads_)
+        SDL_GameControllerClose(pad.controller);
+    pads_.clear();
+    lastPad_ = -1;
+}
+
+int SdlInputPump::LoadControllerDatabase(const std::string& path) {
+    std::error_code ec;
+    int added = 0;
+    if (!path.empty() && std::filesystem::is_regular_file(path, ec)) {
+        added = SDL_GameControllerAddMappingsFromFile(path.c_str());
+        if (added < 0)
+            Log::Warning("[Input] the controller database cannot be read\n <path>: " + path +
+                         "\n <error>: " + SDL_GetError());
+    }
+    // SDL read the environment's mappings at start; put them back over any the file replaced.
+    if (const char* env = SDL_GetHint(SDL_HINT_GAMECONTROLLERCONFIG)) {
+        std::string_view rest(env);
+        while (!rest.empty()) {
+            const size_t end = rest.find('\n');
+            const std::string line(rest.substr(0, end));
+            if (!line.empty() && line[0] != '#') SDL_GameControllerAddMapping(line.c_str());
+            if (end == std::string_view::npos) break;
+            rest.remove_prefix(end + 1);
+        }
+    }
+    return added;
+}
+
+bool SdlInputPump::Rumble(float strength, int milliseconds) {
+    auto it = pads_.find(lastPad_);
+    if (it == pads_.end() || milliseconds <= 0) return false;
+    const auto level = static_cast<Uint16>(std::lround(std::clamp(strength, 0.0f, 1.0f) * 0xffff));
+    return SDL_GameControllerRumble(it->second.controller, level, level, static_cast<Uint32>(milliseconds)) ==
+           0;
+}
+
+void SdlInputPump::OpenPad(int deviceIndex) {
+    const SDL_JoystickID id = SDL_JoystickGetDeviceInstanceID(deviceIndex);
+    if (id < 0 || pads_.count(id) > 0) return;  // SDL may announce a pad twice
+    SDL_GameController* c = SDL_GameControllerOpen(deviceIndex);
+    if (c == nullptr) {
+        Log::Warning(std::string("[Input] a game controller could not be opened\n <error>: ") +
+                     SDL_GetError());
+        return;
+    }
+    pads_[id].controller = c;
+    if (lastPad_ < 0) UsePad(id);
+    Log::Info(std::string("[Input] game controller connected\n <name>: ") +
+              (SDL_GameControllerName(c) ? SDL_GameControllerName(c) : "?"));
+    Input::SetGamepadConnected(true);
+}
+
+void SdlInputPump::ClosePad(SDL_JoystickID id) {
+    auto it = pads_.find(id);
+    if (it == pads_.end()) return;
+    const std::array<bool, kGamepadButtonCount> held = it->second.held;
+    SDL_GameControllerClose(it->second.controller);
+    pads_.erase(it);
+    // What the pad held is let go, unless another pad holds it too (the input layer releases
+    // everything itself when the last pad goes).
+    if (!pads_.empty()) {
+        for (int b = 0; b < kGamepadButtonCount; ++b) {
+            const auto button = static_cast<GamepadButton>(b);
+            if (held[static_cast<size_t>(b)] && !HeldByAnyPad(button))
+                Input::QueueGamepadButton(button, false);
+        }
+    }
+    if (lastPad_ == id) {
+        lastPad_ = -1;
+        if (!pads_.empty()) UsePad(pads_.begin()->first);
+    }
+    Input::SetGamepadConnected(!pads_.empty());
+}
+
+void SdlInputPump::UsePad(SDL_JoystickID id) {
+    auto it = pads_.find(id);
+    if (it == pads_.end()) return;
+    lastPad_ = id;
+    Input::SetGamepadStyle(StyleOf(it->second.controller));
+}
+
+bool SdlInputPump::HeldByAnyPad(GamepadButton button) const {
+    for (const auto& [id, pad] : pads_) {
+        if (pad.held[static_cast<size_t>(button)]) return true;
+    }
+    return false;
+}
+
+void SdlInputPump::PadButton(SDL_JoystickID id, GamepadButton button, bool down) {
+    auto it = pads_.find(id);
+    if (it == pads_.end()) {
+        Input::QueueGamepadButton(button, down);  // a pad SDL opened for us: trust its event
+        return;
+    }
+    const bool before = HeldByAnyPad(button);
+    it->second.held[static_cast<size_t>(button)] = down;
+    if (down) UsePad(id);
+    if (HeldByAnyPad(button) != before) Input::QueueGamepadButton(button, down);
 }
 
 std::optional<KeyCode> SdlInputPump::MapScancode(SDL_Scancode code) {
@@ -204,6 +333,12 @@ int SdlInputPump::FingerSlot(SDL_FingerID finger, bool create) {
 }
 
 bool SdlInputPump::Handle(const SDL_Event& e, const Letterbox& box, int windowWidth, int windowHeight) {
+    if (!databaseLoaded_ && SDL_WasInit(SDL_INIT_GAMECONTROLLER) != 0) {
+        // At the first event: SDL is up, and the pads it found at start are still to be announced.
+        databaseLoaded_ = true;
+        const int added = LoadControllerDatabase(databasePath_);
+        if (added > 0) Log::Info("[Input] controller mappings: " + std::to_string(added));
+    }
     switch (e.type) {
         case SDL_KEYDOWN:
         case SDL_KEYUP: {
@@ -262,25 +397,16 @@ bool SdlInputPump::Handle(const SDL_Event& e, const Letterbox& box, int windowWi
             }
             return true;
         }
-        case SDL_CONTROLLERDEVICEADDED: {
-            if (SDL_GameController* c = SDL_GameControllerOpen(e.cdevice.which)) {
-                controllers_[SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(c))] = c;
-                Input::SetGamepadConnected(true);
-            }
+        case SDL_CONTROLLERDEVICEADDED:
+            OpenPad(e.cdevice.which);
             return true;
-        }
-        case SDL_CONTROLLERDEVICEREMOVED: {
-            if (auto it = controllers_.find(e.cdevice.which); it != controllers_.end()) {
-                SDL_GameControllerClose(it->second);
-                controllers_.erase(it);
-            }
-            Input::SetGamepadConnected(!controllers_.empty());
+        case SDL_CONTROLLERDEVICEREMOVED:
+            ClosePad(e.cdevice.which);
             return true;
-        }
         case SDL_CONTROLLERBUTTONDOWN:
         case SDL_CONTROLLERBUTTONUP:
             if (auto b = MapButton(e.cbutton.button))
-                Input::QueueGamepadButton(*b, e.type == SDL_CONTROLLERBUTTONDOWN);
+                PadButton(e.cbutton.which, *b, e.type == SDL_CONTROLLERBUTTONDOWN);
             return true;
         case SDL_CONTROLLERAXISMOTION: {
             auto axis = MapAxis(e.caxis.axis);
@@ -288,6 +414,7 @@ bool SdlInputPump::Handle(const SDL_Event& e, const Letterbox& box, int windowWi
             float v = std::max(-1.0f, e.caxis.value / 32767.0f);
             // SDL's sticks point down for positive y; the game's point up.
             if (*axis == GamepadAxis::LeftY || *axis == GamepadAxis::RightY) v = -v;
+            if (std::fabs(v) >= kStickActivity) UsePad(e.caxis.which);
             Input::QueueGamepadAxis(*axis, v);
             return true;
         }
