@@ -20,7 +20,7 @@ while [[ $# -gt 0 ]]; do
     *) targets+=("$1"); shift ;;
   esac
 done
-all=(level_map save_file prefs setting_save input_script binding_text command_line pixel_art skeleton synth catalogue)
+all=(level_map map_level save_file prefs setting_save input_script binding_text command_line pixel_art skeleton synth clip_cache catalogue)
 [[ ${#targets[@]} -eq 0 ]] && targets=("${all[@]}")
 
 if [[ -z "$bindir" ]]; then
@@ -39,7 +39,7 @@ seed() {
   local target="$1" dir="$2"
   local a="$root/assets"
   case "$target" in
-    level_map) cp "$a"/Maps/*.tmj "$root"/tests/level/maps/*.tmj "$dir"/ ;;
+    level_map|map_level) cp "$a"/Maps/*.tmj "$root"/tests/level/maps/*.tmj "$dir"/ ;;
     pixel_art) find "$a/sprites" -name '*.txt' | head -400 | while read -r f; do
                  cp "$f" "$dir/$(echo "${f#"$a"/}" | tr / _)"; done ;;
     skeleton) cp "$a"/skeletons/*.json "$dir"/ ;;
@@ -62,7 +62,7 @@ for target in "${targets[@]}"; do
   seed "$target" "$corpus"
   dict=()
   case "$target" in
-    save_file|prefs|setting_save|skeleton|synth|catalogue|level_map) dict=(-dict="$root/fuzz/json.dict") ;;
+    save_file|prefs|setting_save|skeleton|synth|catalogue|level_map|map_level) dict=(-dict="$root/fuzz/json.dict") ;;
   esac
   echo "fuzz: $target for ${seconds}s"
   (cd "$bindir" && "$binary" -max_total_time="$seconds" -max_len=65536 -timeout=10 -rss_limit_mb=2048 \

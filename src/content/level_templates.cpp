@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
+#include <sstream>
 #include <vector>
 
 #include "data/data_manager.h"
@@ -11,6 +12,7 @@
 #include "level/door_cs.h"
 #include "level/level_map_builder.h"
 #include "level/level_map_reader.h"
+#include "level/map_level_peek.h"
 #include "level/map_object_types.h"
 #include "platform/audio/sound_library.h"
 #include "platform/core/assets.h"
@@ -50,8 +52,13 @@ engine::GameObject* BuildMapFile(const std::string& path) {
 // The map's "level" property, read without checking the rest (that happens when it is built).
 std::optional<int> LevelOf(const std::string& path) {
     try {
-        std::ifstream in(path);
-        const nlohmann::json map = nlohmann::json::parse(in);
+        std::ifstream in(path, std::ios::binary);
+        std::ostringstream bytes;
+        bytes << in.rdbuf();
+        const std::string text = std::move(bytes).str();
+        // Every map is looked at during start-up: step over the tile layers when the map allows.
+        if (const auto level = MapLevelPeek::Read(text)) return level;
+        const nlohmann::json map = nlohmann::json::parse(text);
         for (const auto& p : map.at("properties"))
             if (p.at("name") == "level") return p.at("value").get<int>();
     } catch (const std::exception&) {

@@ -76,7 +76,7 @@ void LoadAll(Library& lib) {
     for (auto it = fs::recursive_directory_iterator(root, ec);
          !ec && it != fs::recursive_directory_iterator(); it.increment(ec)) {
         if (!it->is_regular_file() || it->path().extension() != ".txt") continue;
-        const fs::path rel = fs::relative(it->path(), root);
+        const fs::path rel = it->path().lexically_relative(root);
         // Palettes sit at the top of the folder and are read by the sprites that name them.
         const std::string stem = rel.stem().string();
         if (rel.parent_path().empty() && (stem == "palette" || stem.rfind("palette_", 0) == 0)) continue;
@@ -91,7 +91,7 @@ void LoadAll(Library& lib) {
             Log::Error("[Sprites] Malformed sprite file\n <error>: " + error);
             continue;
         }
-        fs::path rel = fs::relative(file, root);
+        fs::path rel = file.lexically_relative(root);
         rel.replace_extension();
         Store(lib, rel.generic_string(), art);
     }
