@@ -43,6 +43,7 @@
 #include "platform/sdl/window_app.h"
 #include "platform/storage/prefs.h"
 #include "platform/storage/storage.h"
+#include "ui/desktop/comfort_options.h"
 #include "ui/desktop/window_pause.h"
 
 namespace {
@@ -355,6 +356,7 @@ int main(int argc, char** argv) {
         return 2;
     }
     engine::Storage::SetDataFolder(dataDir);
+    game::ComfortOptions::Apply();
     // Without --seed every run differs; the seed is logged so that any run can be replayed.
     const uint64_t seed =
         cl.seed ? *cl.seed

@@ -142,18 +142,39 @@ engine::GameObject* BuildGameFrame() {
     return root->gameObject();
 }
 
+// A caption with a button on its right that names the option's level (pressed: the next level).
+engine::Button* ComfortRow(const char* name, RectTransform* panel, Vec2 position, const char* caption,
+                           engine::Text** level) {
+    RectTransform* row = K::At(name, panel, {0.5f, 0.5f}, position, {600, K::kMinButton + 20});
+    K::Label("Caption", row, {0, 0.5f}, {0, 0}, {260, 100}, caption, K::kBodySize)->alignment =
+        engine::TextAnchor::MiddleLeft;
+    engine::Button* button =
+        K::TextButton("Level", row, {1, 0.5f}, {0, 0}, {280, 130}, "ON", UiKit::Style::Blue);
+    *level = CaptionOf(button);
+    return button;
+}
+
+// Two columns over the buttons: the sound switches on the left, the comfort options on the
+// right; then the controls and touch layout screens; then home, replay and resume. 1360 wide, so
+// it fits a 4:3 screen (1440 reference pixels across) with a margin.
 engine::GameObject* BuildSettingFrame() {
     RectTransform* root = K::FrameRoot("SettingFrame", true);
     auto* frame = root->gameObject()->AddComponent<SettingFrame>();
-    RectTransform* panel = K::TitledPanel("Panel", root, {0, -10}, {1040, 820}, "PAUSED");
-    frame->toggleMusic = K::Switch("Music", panel, {0, 200}, "MUSIC");
-    frame->toggleSound = K::Switch("Sound", panel, {0, 50}, "SOUND");
-    frame->toggleVibrate = K::Switch("Vibrate", panel, {0, -100}, "VIBRATION");
+    RectTransform* panel = K::TitledPanel("Panel", root, {0, -40}, {1360, 860}, "PAUSED");
+    frame->toggleMusic = K::Switch("Music", panel, {-330, 240}, "MUSIC", 560);
+    frame->toggleSound = K::Switch("Sound", panel, {-330, 110}, "SOUND", 560);
+    frame->toggleVibrate = K::Switch("Vibrate", panel, {-330, -20}, "VIBRATION", 560);
+    frame->btn_Shake = ComfortRow("Shake", panel, {320, 240}, "SHAKE", &frame->txt_Shake);
+    frame->btn_Flash = ComfortRow("Flash", panel, {320, 110}, "FLASHES", &frame->txt_Flash);
+    frame->btn_Controls = K::TextButton("Controls", panel, {0.5f, 0.5f}, {-330, -185}, {560, 120}, "CONTROLS",
+                                        UiKit::Style::Blue);
+    frame->btn_TouchLayout = K::TextButton("TouchLayout", panel, {0.5f, 0.5f}, {330, -185}, {560, 120},
+                                           "TOUCH LAYOUT", UiKit::Style::Blue);
     frame->btn_Home =
-        K::TextButton("Home", panel, {0.5f, 0}, {-330, 50}, {300, 150}, "HOME", UiKit::Style::Blue);
+        K::TextButton("Home", panel, {0.5f, 0}, {-430, 30}, {380, 130}, "HOME", UiKit::Style::Blue);
     frame->btn_Replay =
-        K::TextButton("Replay", panel, {0.5f, 0}, {0, 50}, {300, 150}, "REPLAY", UiKit::Style::Red);
-    frame->btn_Close = K::TextButton("Resume", panel, {0.5f, 0}, {330, 50}, {300, 150}, "RESUME");
+        K::TextButton("Replay", panel, {0.5f, 0}, {0, 30}, {380, 130}, "REPLAY", UiKit::Style::Red);
+    frame->btn_Close = K::TextButton("Resume", panel, {0.5f, 0}, {430, 30}, {380, 130}, "RESUME");
     engine::Button* close = K::CloseButton(panel);
     auto* closer = close->gameObject()->AddComponent<ButtonClose>();
     closer->frame = frame;

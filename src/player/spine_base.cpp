@@ -45,8 +45,10 @@ void SpineBase::Fade(bool appear, float timeFade, Callback callBack) {
                     });
 }
 
+float SpineBase::flashStrength = 1.0f;
+
 void SpineBase::Flash(float timeFlash, Callback callBack) {
-    SetAlpha(0.5f);
+    SetAlpha(1.0f - 0.5f * flashStrength);
     tweenFade.Kill();
     tweenFade = engine::DelayedCall(timeFlash, [this, callBack = std::move(callBack)] {
                     SetAlpha(1.0f);

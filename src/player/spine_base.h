@@ -42,8 +42,11 @@ class SpineBase : public engine::Component {
     // runs `callBack`. Replaces a running fade or flash.
     void Fade(bool appear, float timeFade, Callback callBack = nullptr);
     // Half opacity for `timeFlash` seconds, then full opacity and `callBack`. Replaces a running
-    // fade or flash.
+    // fade or flash. How far the opacity drops follows flashStrength.
     void Flash(float timeFlash, Callback callBack = nullptr);
+    // Depth of every Flash, 0..1: 1 drops to half opacity as authored, 0 shows no blink at all
+    // (a comfort setting; process-wide).
+    static float flashStrength;
     // Sorting order of the skeleton among world drawables.
     void SetOrder(int order);
 

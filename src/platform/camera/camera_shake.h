@@ -32,8 +32,13 @@ class CameraShake final : public Component {
     void StopShaking() { left_ = 0; }
     bool isShaking() const { return left_ > 0; }
 
-    // This frame's offset (advances the shake by `dt` seconds).
+    // This frame's offset (advances the shake by `dt` seconds), times StrengthScale().
     Vec2 Advance(float dt);
+
+    // How strongly every shake moves the view: 1 as authored, less for players who want calmer
+    // screens, 0 for none (shakes still run their course, unseen). Process-wide; clamped to 0..1.
+    static void SetStrengthScale(float scale);
+    static float StrengthScale();
 
   private:
     ShakePreset current_;
