@@ -1,22 +1,37 @@
-// Cost of drawing one offscreen 1280x720 frame of 2,000 sprites and 200 world texts.
+// Cost of drawing one offscreen 1280x720 frame on SDL's software renderer: 2,000 sprites and 200
+// world texts; the home screen as a first start shows it; and the level with the most monsters
+// (map level 7, players' 8) with the built-in player fighting through it.
 #include <benchmark/benchmark.h>
 
+#include <filesystem>
 #include <random>
 #include <string>
 
+#include "autoplay/auto_player.h"
+#include "content/ads_content.h"
+#include "content/content.h"
+#include "content/run_options.h"
+#include "platform/audio/sound_library.h"
+#include "platform/core/assets.h"
 #include "platform/core/engine.h"
 #include "platform/core/game_object.h"
+#include "platform/core/scene_manager.h"
 #include "platform/render/camera.h"
 #include "platform/render/renderer.h"
+#include "platform/render/sprite_library.h"
 #include "platform/render/sprite_renderer.h"
 #include "platform/render/text_mesh.h"
 #include "platform/sdl/offscreen_device.h"
+#include "platform/storage/storage.h"
 
 namespace {
 
+constexpr int kWidth = 1280, kHeight = 720;
+constexpr int64_t kFrameMicros = 16667;
+
 void BM_OffscreenFrame(benchmark::State& state) {
     engine::Engine e;
-    auto device = engine::CreateOffscreenDevice(1280, 720);
+    auto device = engine::CreateOffscreenDevice(kWidth, kHeight);
     if (!device) {
         state.SkipWithError("no offscreen device");
         return;
@@ -56,5 +71,60 @@ void BM_OffscreenFrame(benchmark::State& state) {
     engine::RenderDevice::SetCurrent(nullptr);
 }
 BENCHMARK(BM_OffscreenFrame)->Arg(2000)->Unit(benchmark::kMillisecond);
+
+// Runs the game's own content offscreen: `open` names a frame to open at once (Home's), else
+// `mapLevel` is played by the built-in player. Only the drawing is timed; each iteration first
+// steps the game one frame untimed, so the picture moves as it does in play.
+void RunGameFrames(benchmark::State& state, const std::string& open, int mapLevel) {
+    const std::filesystem::path data = std::filesystem::temp_directory_path() / "blockblade_bench_render";
+    std::filesystem::remove_all(data);
+    std::filesystem::create_directories(data);
+    engine::Storage::SetDataFolder(data.string());
+    game::content::RunOptions& options = game::content::Options();
+    options = {};
+    options.ads = "nofill";
+    options.openFrame = open;
+    options.level = mapLevel;
+    options.autoplay = mapLevel >= 0;
+
+    engine::Engine e;
+    if (options.autoplay) e.GetService<game::AutoPlayer>();
+    engine::SoundLibrary::Main().LoadAll(engine::Assets::Root());
+    game::content::RegisterContent();
+    game::content::InstallAdServices(1);
+    auto device = engine::CreateOffscreenDevice(kWidth, kHeight);
+    if (!device) {
+        state.SkipWithError("no offscreen device");
+        return;
+    }
+    engine::RenderDevice::SetCurrent(device.get());
+    engine::SpriteLibrary::Prepare(*device);
+    if (!engine::SceneManager::LoadSceneNow(game::content::FirstScene(false))) {
+        state.SkipWithError("the scene did not load");
+        return;
+    }
+    // Two seconds let the screen settle (panels slide in, monsters land and meet the hero).
+    for (int i = 0; i < 120; ++i)
+        e.Step(kFrameMicros);
+    engine::Renderer::RenderFrame(*device);  // fills the caches
+    for (auto _ : state) {
+        state.PauseTiming();
+        e.Step(kFrameMicros);
+        state.ResumeTiming();
+        engine::Renderer::RenderFrame(*device);
+        device->Present();
+    }
+    engine::RenderDevice::SetCurrent(nullptr);
+}
+
+void BM_HomeDraw(benchmark::State& state) {
+    RunGameFrames(state, "HomeFrame", -1);
+}
+BENCHMARK(BM_HomeDraw)->Unit(benchmark::kMillisecond);
+
+void BM_BusyLevelDraw(benchmark::State& state) {
+    RunGameFrames(state, "", 7);
+}
+BENCHMARK(BM_BusyLevelDraw)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -29,28 +29,115 @@ void SdlRenderDevice::DestroyAllTextures() {
 
 TextureId SdlRenderDevice::CreateTexture(int w, int h, const uint32_t* rgba8) {
     if (w <= 0 || h <= 0 || !renderer_) return 0;
-    SDL_Texture* t = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, w, h);
+    if (textureFormat_ == 0) {
+        // ARGB8888 is what the software renderer's targets hold and what OpenGL takes natively: its
+        // copies then need no per-pixel format conversion.
+        textureFormat_ = SDL_PIXELFORMAT_RGBA32;
+        SDL_RendererInfo info;
+        if (SDL_GetRendererInfo(renderer_, &info) == 0)
+            for (Uint32 i = 0; i < info.num_texture_formats; ++i)
+                if (info.texture_formats[i] == SDL_PIXELFORMAT_ARGB8888)
+                    textureFormat_ = SDL_PIXELFORMAT_ARGB8888;
+    }
+    SDL_Texture* t = SDL_CreateTexture(renderer_, textureFormat_, SDL_TEXTUREACCESS_STATIC, w, h);
     if (!t) {
         Log::Error(std::string("[Render] Cannot create a texture\n <error>: ") + SDL_GetError());
         return 0;
     }
     SDL_SetTextureScaleMode(t, SDL_ScaleModeNearest);
     SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+    const TextureId id = nextId_++;
+    Texture& entry = textures_[id];
+    entry = {t, w, h, {}, 0, SDL_BLENDMODE_BLEND};
     if (rgba8) {
-        SDL_UpdateTexture(t, nullptr, rgba8, w * 4);
+        Upload(entry, rgba8);
     } else {
         std::vector<uint32_t> clear(static_cast<size_t>(w * h), 0u);
-        SDL_UpdateTexture(t, nullptr, clear.data(), w * 4);
+        Upload(entry, clear.data());
     }
-    const TextureId id = nextId_++;
-    textures_[id] = {t, w, h};
     return id;
+}
+
+void SdlRenderDevice::Upload(Texture& t, const uint32_t* rgba8) {
+    const size_t count = static_cast<size_t>(t.w) * static_cast<size_t>(t.h);
+    const uint32_t* pixels = rgba8;
+    if (textureFormat_ != SDL_PIXELFORMAT_RGBA32) {
+        convert_.resize(count);
+        SDL_ConvertPixels(t.w, t.h, SDL_PIXELFORMAT_RGBA32, rgba8, t.w * 4, textureFormat_, convert_.data(),
+                          t.w * 4);
+        pixels = convert_.data();
+    }
+    SDL_UpdateTexture(t.texture, nullptr, pixels, t.w * 4);
+    t.words = (t.w + 63) / 64;
+    t.seeThrough.assign(static_cast<size_t>(t.words) * static_cast<size_t>(t.h), 0u);
+    bool any = false;
+    for (int y = 0; y < t.h; ++y) {
+        const uint32_t* row = rgba8 + static_cast<size_t>(y) * static_cast<size_t>(t.w);
+        uint64_t* bits = &t.seeThrough[static_cast<size_t>(y) * static_cast<size_t>(t.words)];
+        for (int x = 0; x < t.w; ++x) {
+            uint8_t bytes[4];
+            std::memcpy(bytes, &row[x], 4);
+            if (bytes[3] == 255) continue;
+            bits[x >> 6] |= uint64_t{1} << (x & 63);
+            any = true;
+        }
+    }
+    if (!any) {
+        t.seeThrough.clear();
+        t.seeThrough.shrink_to_fit();
+    }
+}
+
+bool SdlRenderDevice::RegionOpaque(const Texture& t, float u0, float v0, float u1, float v1) {
+    if (t.seeThrough.empty()) return true;
+    // The texels nearest sampling can reach, a hair inside the edges the coordinates fall on.
+    constexpr float kEdge = 1e-3f;
+    const int x0 = std::clamp(static_cast<int>(std::floor(std::min(u0, u1) * t.w + kEdge)), 0, t.w - 1);
+    const int y0 = std::clamp(static_cast<int>(std::floor(std::min(v0, v1) * t.h + kEdge)), 0, t.h - 1);
+    const int x1 = std::clamp(static_cast<int>(std::ceil(std::max(u0, u1) * t.w - kEdge)), x0 + 1, t.w);
+    const int y1 = std::clamp(static_cast<int>(std::ceil(std::max(v0, v1) * t.h - kEdge)), y0 + 1, t.h);
+    const int w0 = x0 >> 6, w1 = (x1 - 1) >> 6;
+    const uint64_t firstMask = ~uint64_t{0} << (x0 & 63);
+    const uint64_t lastMask = ~uint64_t{0} >> (63 - ((x1 - 1) & 63));
+    for (int y = y0; y < y1; ++y) {
+        const uint64_t* bits = &t.seeThrough[static_cast<size_t>(y) * static_cast<size_t>(t.words)];
+        for (int w = w0; w <= w1; ++w) {
+            uint64_t mask = ~uint64_t{0};
+            if (w == w0) mask &= firstMask;
+            if (w == w1) mask &= lastMask;
+            if (bits[w] & mask) return false;
+        }
+    }
+    return true;
+}
+
+bool SdlRenderDevice::Opaque(const Texture* t, int first, int count) const {
+    float u0 = 1, v0 = 1, u1 = 0, v1 = 0;
+    for (int i = first; i < first + count; ++i) {
+        const SDL_Vertex& v = scratch_[static_cast<size_t>(scratchIndices_[static_cast<size_t>(i)])];
+        if (v.color.a != 255) return false;
+        u0 = std::min(u0, v.tex_coord.x);
+        v0 = std::min(v0, v.tex_coord.y);
+        u1 = std::max(u1, v.tex_coord.x);
+        v1 = std::max(v1, v.tex_coord.y);
+    }
+    return !t || RegionOpaque(*t, u0, v0, u1, v1);
+}
+
+void SdlRenderDevice::SetMode(Texture* t, SDL_BlendMode mode) {
+    if (!t) {
+        SDL_SetRenderDrawBlendMode(renderer_, mode);
+        return;
+    }
+    if (t->mode == mode) return;
+    SDL_SetTextureBlendMode(t->texture, mode);
+    t->mode = mode;
 }
 
 void SdlRenderDevice::UpdateTexture(TextureId texture, const uint32_t* rgba8) {
     auto it = textures_.find(texture);
     if (it == textures_.end() || !rgba8) return;
-    SDL_UpdateTexture(it->second.texture, nullptr, rgba8, it->second.w * 4);
+    Upload(it->second, rgba8);
 }
 
 void SdlRenderDevice::DestroyTexture(TextureId texture) {
@@ -61,6 +148,7 @@ void SdlRenderDevice::DestroyTexture(TextureId texture) {
 }
 
 void SdlRenderDevice::Clear(Color color) {
+    fpsLog_.FrameBegun();
     SDL_RenderSetClipRect(renderer_, nullptr);
     const Rect v = box_.viewport();
     if (box_.hasBars()) {
@@ -81,17 +169,12 @@ void SdlRenderDevice::Clear(Color color) {
 void SdlRenderDevice::DrawGeometry(TextureId texture, const Vertex* vertices, int nv, const int* indices,
                                    int ni, BlendMode blend) {
     if (nv <= 0 || ni <= 0) return;
-    SDL_Texture* tex = nullptr;
+    Texture* tex = nullptr;
     if (texture != 0) {
         auto it = textures_.find(texture);
         if (it == textures_.end()) return;
-        tex = it->second.texture;
+        tex = &it->second;
     }
-    const SDL_BlendMode mode = blend == BlendMode::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
-    if (tex)
-        SDL_SetTextureBlendMode(tex, mode);
-    else
-        SDL_SetRenderDrawBlendMode(renderer_, mode);
     scratch_.resize(static_cast<size_t>(nv));
     const float s = box_.scale, ox = box_.offsetX, oy = box_.offsetY;
     for (int i = 0; i < nv; ++i) {
@@ -107,7 +190,35 @@ void SdlRenderDevice::DrawGeometry(TextureId texture, const Vertex* vertices, in
     for (int i = 0; i < ni; ++i)
         if (indices[i] < 0 || indices[i] >= nv) return;
     SplitQuadsForSampling(indices, ni);
-    SDL_RenderGeometry(renderer_, tex, scratch_.data(), nv, scratchIndices_.data(), ni);
+    SDL_Texture* sdlTexture = tex ? tex->texture : nullptr;
+    if (blend == BlendMode::Additive) {
+        SetMode(tex, SDL_BLENDMODE_ADD);
+        SDL_RenderGeometry(renderer_, sdlTexture, scratch_.data(), nv, scratchIndices_.data(), ni);
+        return;
+    }
+    // Blending costs the software renderer several times a plain copy, and changes nothing where
+    // every sampled texel and every vertex colour is opaque: such quads (two triangles sharing a
+    // diagonal) and triangles go unblended, in runs that keep the drawing order.
+    int runStart = 0;
+    SDL_BlendMode runMode = SDL_BLENDMODE_INVALID;
+    const auto flush = [&](int end) {
+        if (end <= runStart) return;
+        SetMode(tex, runMode);
+        SDL_RenderGeometry(renderer_, sdlTexture, scratch_.data(), nv, scratchIndices_.data() + runStart,
+                           end - runStart);
+    };
+    for (int i = 0; i + 2 < ni;) {
+        const int* t = &scratchIndices_[static_cast<size_t>(i)];
+        const int count = i + 5 < ni && t[3] == t[0] && t[4] == t[2] ? 6 : 3;
+        const SDL_BlendMode mode = Opaque(tex, i, count) ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
+        if (mode != runMode) {
+            flush(i);
+            runStart = i;
+            runMode = mode;
+        }
+        i += count;
+    }
+    flush(ni - ni % 3);
 }
 
 void SdlRenderDevice::SplitQuadsForSampling(const int* indices, int ni) {
@@ -171,6 +282,7 @@ void SdlRenderDevice::SetClipRect(const Rect* pixels) {
 
 void SdlRenderDevice::Present() {
     SDL_RenderPresent(renderer_);
+    fpsLog_.Presented();
 }
 
 bool SdlRenderDevice::ReadPixels(std::vector<uint32_t>& rgba8) {

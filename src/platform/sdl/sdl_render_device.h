@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/render/render_device.h"
+#include "platform/sdl/frame_rate_log.h"
 #include "platform/sdl/letterbox.h"
 
 namespace engine::sdl {
@@ -44,14 +45,30 @@ class SdlRenderDevice : public RenderDevice {
     struct Texture {
         SDL_Texture* texture;
         int w, h;
+        // One bit per texel whose alpha is below 255, `words` 64-bit words a row; empty when
+        // every texel is opaque. Draws that sample only opaque texels skip blending.
+        std::vector<uint64_t> seeThrough;
+        int words = 0;
+        SDL_BlendMode mode = SDL_BLENDMODE_BLEND;  // as last set on the SDL texture
     };
+    // Uploads RGBA8 pixels in the texture's own format and records which texels are see-through.
+    void Upload(Texture& t, const uint32_t* rgba8);
+    // Whether every texel of the texture inside the normalised rectangle is opaque.
+    static bool RegionOpaque(const Texture& t, float u0, float v0, float u1, float v1);
+    // Whether the triangles of indices [first, first + count) draw without any transparency.
+    bool Opaque(const Texture* t, int first, int count) const;
+    void SetMode(Texture* t, SDL_BlendMode mode);
+
     Letterbox box_;
     std::unordered_map<TextureId, Texture> textures_;
     TextureId nextId_ = 1;
+    Uint32 textureFormat_ = 0;  // chosen at the first texture: the renderer's own if it takes ARGB8888
     // Re-splits quads whose diagonal makes the software renderer sample a texel off (see .cpp).
     void SplitQuadsForSampling(const int* indices, int ni);
     std::vector<SDL_Vertex> scratch_;
     std::vector<int> scratchIndices_;
+    std::vector<uint32_t> convert_;  // pixels converted for upload
+    FrameRateLog fpsLog_;
 };
 
 }  // namespace engine::sdl
