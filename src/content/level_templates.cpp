@@ -4,7 +4,6 @@
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
-#include <sstream>
 #include <vector>
 
 #include "data/data_manager.h"
@@ -21,6 +20,7 @@
 #include "platform/core/template.h"
 #include "platform/physics/box_collider2d.h"
 #include "platform/render/sprite_renderer.h"
+#include "platform/storage/safe_file.h"
 
 namespace game::content {
 
@@ -52,13 +52,12 @@ engine::GameObject* BuildMapFile(const std::string& path) {
 // The map's "level" property, read without checking the rest (that happens when it is built).
 std::optional<int> LevelOf(const std::string& path) {
     try {
-        std::ifstream in(path, std::ios::binary);
-        std::ostringstream bytes;
-        bytes << in.rdbuf();
-        const std::string text = std::move(bytes).str();
-        // Every map is looked at during start-up: step over the tile layers when the map allows.
-        if (const auto level = MapLevelPeek::Read(text)) return level;
-        const nlohmann::json map = nlohmann::json::parse(text);
+        std::string error;
+        const auto text = engine::SafeFile::Read(path, engine::SafeFile::kAssetLimit, error);
+        if (!text) return std::nullopt;
+        // Every map is looked at during start-up: skip its tile layers when the map allows.
+        if (const auto level = MapLevelPeek::Read(*text)) return level;
+        const nlohmann::json map = nlohmann::json::parse(*text);
         for (const auto& p : map.at("properties"))
             if (p.at("name") == "level") return p.at("value").get<int>();
     } catch (const std::exception&) {

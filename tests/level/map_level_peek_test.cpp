@@ -31,7 +31,7 @@ TEST(MapLevelPeek, FindsTheLevelOfEveryAuthoredMapAsAWholeReadDoes) {
     EXPECT_EQ(maps, 40);
 }
 
-TEST(MapLevelPeek, GivesNothingWhereAWholeReadIsNeeded) {
+TEST(MapLevelPeek, ReadsOnlyTheMapsOwnLevelAndGivesNothingWhereAWholeReadIsNeeded) {
     const struct {
         const char* what;
         const char* text;
@@ -44,15 +44,16 @@ TEST(MapLevelPeek, GivesNothingWhereAWholeReadIsNeeded) {
          R"({"a": "{[\"]", "properties": [{"name": "level", "value": 4}]})", 4},
         {"only a layer's level", R"({"layers": [{"properties": [{"name": "level", "value": 9}]}]})",
          std::nullopt},
-        {"properties given twice", R"({"properties": [], "properties": [{"name": "level", "value": 1}]})",
-         std::nullopt},
+        {"properties given twice: the last counts, as in a whole read",
+         R"({"properties": [], "properties": [{"name": "level", "value": 1}]})", 1},
         {"a level that is no whole number", R"({"properties": [{"name": "level", "value": 1.5}]})",
          std::nullopt},
         {"a property without a name first",
          R"({"properties": [{"value": 2}, {"name": "level", "value": 1}]})", std::nullopt},
-        {"unbalanced", R"({"properties": [{"name": "level", "value": 1}])", std::nullopt},
+        {"not an object", R"([{"properties": [{"name": "level", "value": 1}]}])", std::nullopt},
         {"text after the map", R"({"properties": [{"name": "level", "value": 1}]} x)", std::nullopt},
-        {"an unclosed string", R"({"properties": [{"name": "level", "value": 1}], "a": "b)", std::nullopt},
+        {"an escaped quote before the key",
+         R"({"a": "x\"", "properties": [{"name": "level", "value": 6}], "b": "\"properties\": [1]"})", 6},
         {"empty", "", std::nullopt},
     };
     for (const auto& c : cases)
