@@ -6,6 +6,7 @@
 #include <string>
 
 #include "autoplay/input_feed.h"
+#include "autoplay/object_scan.h"
 #include "platform/core/game_object.h"
 #include "platform/input/input.h"
 #include "platform/input/input_script.h"
@@ -40,6 +41,11 @@ bool Shows(const std::string& text, std::string_view label) {
 
 }  // namespace
 
+ScreenPilot::ScreenPilot() {
+    views_.reserve(8);
+    buttons_.reserve(128);
+}
+
 void ScreenPilot::Reset() {
     advertShown_ = false;
     lastLook_ = lastTap_ = -100;
@@ -51,7 +57,8 @@ bool ScreenPilot::Update(int frame, bool heroOutOfPlay, InputFeed& feed) {
     lastLook_ = frame;
     advertShown_ = false;
     // A full-screen advert: close it once it may be closed (Escape, as a player's back key).
-    for (engine::HouseAdView* view : engine::FindObjectsOfType<engine::HouseAdView>()) {
+    ObjectScan::All(views_);
+    for (engine::HouseAdView* view : views_) {
         if (view->format == engine::AdFormat::Banner) continue;
         advertShown_ = true;
         const bool rewarded = view->format == engine::AdFormat::Rewarded;
@@ -71,9 +78,10 @@ bool ScreenPilot::Update(int frame, bool heroOutOfPlay, InputFeed& feed) {
 }
 
 bool ScreenPilot::TapButton(std::initializer_list<std::string_view> labels, InputFeed& feed) {
-    for (engine::Button* button : engine::FindObjectsOfType<engine::Button>()) {
+    ObjectScan::All(buttons_);
+    for (engine::Button* button : buttons_) {
         if (!button->IsInteractable()) continue;
-        const engine::Text* text = button->gameObject()->GetComponentInChildren<engine::Text>();
+        const engine::Text* text = ObjectScan::InChildren<engine::Text>(*button->gameObject());
         if (!text) continue;
         const bool match = std::any_of(labels.begin(), labels.end(),
                                        [&](std::string_view label) { return Shows(text->text, label); });

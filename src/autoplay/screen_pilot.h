@@ -1,6 +1,12 @@
 #pragma once
 
 #include <string_view>
+#include <vector>
+
+namespace engine {
+class Button;
+class HouseAdView;
+}  // namespace engine
 
 namespace game {
 
@@ -12,6 +18,8 @@ class InputFeed;
 // player does, by the words on them, and taps them on the screen.
 class ScreenPilot final {
   public:
+    ScreenPilot();
+
     // Frames between looks at the interface.
     int lookEvery = 10;
 
@@ -23,6 +31,9 @@ class ScreenPilot final {
     // Taps the first interactable button showing one of `labels`; false when none is shown.
     bool TapButton(std::initializer_list<std::string_view> labels, InputFeed& feed);
 
+    // Reused between looks, so a look allocates nothing.
+    std::vector<engine::HouseAdView*> views_;
+    std::vector<engine::Button*> buttons_;
     bool advertShown_ = false;
     int lastLook_ = -100;
     int escapedView_ = 0;  // instance id of the advert view last closed
