@@ -2,8 +2,10 @@
 
 #include <cmath>
 
+#include "app/event_log.h"
 #include "app/sound_manager.h"
 #include "enemies/beam_ray_cast.h"
+#include "enemies/bosses/boss_base.h"
 #include "enemies/enemy_anim.h"
 #include "enemies/enemy_base.h"
 #include "framework/pool_extension.h"
@@ -23,6 +25,16 @@ bool HitsAnything(BeamRayCast* beam) {
     for (engine::Collider2D* c : beam->ArrayCollider2D())
         if (c) return true;
     return false;
+}
+
+// The charge's turns in the event log, where a test or a bot follows the fight: "windup", "charge",
+// "slam", "dazed" and "ready", with the ravager's x (world units).
+void LogPhase(EnemyBase* enemy, const char* phase) {
+    if (!enemy || !EventLog::IsOpen()) return;
+    auto* boss = dynamic_cast<BossBase*>(enemy);
+    EventLog::Write("boss_phase", {{"kind", boss ? std::string_view(boss->kind) : std::string_view()},
+                                   {"phase", phase},
+                                   {"x", enemy->transform()->position().x}});
 }
 
 void Play(const std::shared_ptr<engine::AudioClip>& clip) {
@@ -57,6 +69,7 @@ void RavagerAttack::Attack(Callback callback_) {
     curTurnMove = turnMove;
     Play(audioBefor);
     step = 0;
+    LogPhase(enemyBase, "windup");
     if (enemyAnim)
         enemyAnim->SetAnim(0, animMoveBefor, false, [this] { Charge(); });
     else
@@ -65,6 +78,7 @@ void RavagerAttack::Attack(Callback callback_) {
 
 void RavagerAttack::Charge() {
     attackType = RavagerAttackType::MOVE;
+    LogPhase(enemyBase, "charge");
     if (enemyAnim) enemyAnim->SetAnim(0, animMove, true);
 }
 
@@ -91,11 +105,13 @@ void RavagerAttack::Slam() {
 
     if (--curTurnMove <= 0) {
         attackType = RavagerAttackType::SHOCK;
+        LogPhase(enemyBase, "dazed");
         if (enemyAnim) enemyAnim->SetAnim(0, animShock, true);
         tweenCur.Kill();
         tweenCur = engine::DelayedCall(timeStun,
                                        [this] {
                                            attackType = RavagerAttackType::NONE;
+                                           LogPhase(enemyBase, "ready");
                                            if (Callback done = callback) done();
                                        })
                        .SetRealtime()
@@ -103,6 +119,7 @@ void RavagerAttack::Slam() {
         return;
     }
     attackType = RavagerAttackType::ATTACK;
+    LogPhase(enemyBase, "slam");
     auto next = [this] {
         if (enemyBase) enemyBase->Flip();
         Charge();

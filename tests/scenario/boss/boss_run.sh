@@ -3,7 +3,8 @@
 # presentation ends (boss_start of KIND), the boss dies (boss_die of KIND), its kill is counted
 # (enemy_die with killed reaching needed) and the door opens, in that order; and from boss_start
 # to boss_die the camera's view (the trace's centre and size at the window's aspect) stays inside
-# the arena's room, the map's "BossArea" rectangle.
+# the arena's room, the map's "BossArea" rectangle; a slam's camera shake may swing it out by the
+# shake's strength (0.5 by 0.4 units) for its 0.6 s.
 #   boss_run.sh BLOCKBLADE MAP KIND FRAMES [SCRIPT]
 # Without SCRIPT the built-in player (--autoplay) plays.
 set -u
@@ -56,6 +57,8 @@ if not door:
     failures.append("the door never opened")
 elif last and door["frame"] < last["frame"]:
     failures.append("the door opened before the last kill")
+# The ravager's slams shake the camera: 0.6 s (36 frames) of swing from each slam's frame on.
+shakes = [e["frame"] for e in events if e["event"] == "boss_phase" and e.get("phase") in ("slam", "dazed")]
 if begin and end:
     outside = []
     for t in (json.loads(line) for line in open(trace_path) if line.strip()):
@@ -63,7 +66,9 @@ if begin and end:
             continue
         cx, cy, size = t["camera"]
         hw, hh = size * aspect, size
-        if cx - hw < left - 0.05 or cx + hw > right + 0.05 or cy - hh < bottom - 0.05 or cy + hh > top + 0.05:
+        shaking = any(f <= t["frame"] <= f + 36 for f in shakes)
+        mx, my = (0.55, 0.45) if shaking else (0.05, 0.05)
+        if cx - hw < left - mx or cx + hw > right + mx or cy - hh < bottom - my or cy + hh > top + my:
             outside.append((t["frame"], t["camera"]))
     if outside:
         failures.append(f"the view left the arena ({left}..{right} x {bottom}..{top}) at "
