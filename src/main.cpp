@@ -41,6 +41,7 @@
 #include "platform/render/sprite_library.h"
 #include "platform/sdl/offscreen_device.h"
 #include "platform/sdl/window_app.h"
+#include "platform/services/services.h"
 #include "platform/storage/prefs.h"
 #include "platform/storage/storage.h"
 #include "ui/desktop/comfort_options.h"
@@ -264,6 +265,8 @@ int RunWindowed(const game::CommandLine& cl, const engine::InputScript* script) 
         return 1;
     }
     engine::Audio::SetMixer(engine::SdlMixer::Open());
+    // The store button opens the browser only in a window; headless runs open nothing.
+    engine::Services::SetUrlOpener([](const std::string& url) { return SDL_OpenURL(url.c_str()) == 0; });
     // Clips render on two workers while the first screens run, and are kept for the next start.
     engine::SoundLibrary::Main().SetCacheFolder(engine::Storage::PathInData("cache"));
     engine::SoundLibrary::Main().LoadAll(engine::Assets::Root());

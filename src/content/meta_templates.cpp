@@ -19,6 +19,7 @@
 #include "platform/core/log.h"
 #include "platform/core/template.h"
 #include "platform/render/sprite_library.h"
+#include "platform/services/services.h"
 #include "platform/skeleton/skeleton_graphic.h"
 #include "platform/ui/button.h"
 #include "platform/ui/grid_layout.h"
@@ -31,9 +32,12 @@
 #include "platform/ui/toggle.h"
 #include "platform/ui/toggle_group.h"
 #include "player/spine_base_ui.h"
+#include "ui/desktop/controls_frame.h"
+#include "ui/desktop/quit_frame.h"
 #include "ui/ingame/button_close.h"
 #include "ui/ingame/item_listener.h"
 #include "ui/meta/barbase.h"
+#include "ui/meta/collection_controller.h"
 #include "ui/meta/free_skin_frame.h"
 #include "ui/meta/home_frame.h"
 #include "ui/meta/home_theme.h"
@@ -111,8 +115,12 @@ SpineBaseUI* HeroPreview(engine::Transform* parent, Vec2 anchor, Vec2 position, 
 }
 
 // The saved coins in the top-left corner, counting to each new total.
+// Home's coin counter: its place and its icon's side, reference pixels.
+constexpr Vec2 kCoinCounterAt{40, -30};
+constexpr float kCoinIcon = 96;
+
 void CoinCounter(engine::Transform* parent) {
-    engine::Text* count = K::IconCount("Coins", parent, {0, 1}, {40, -30}, "items/coin", "0", 96);
+    engine::Text* count = K::IconCount("Coins", parent, {0, 1}, kCoinCounterAt, "items/coin", "0", kCoinIcon);
     auto* listener = count->gameObject()->AddComponent<ItemListener>();
     listener->itemID = ItemID::COIN;
     listener->txt_Amount = count;
@@ -164,14 +172,21 @@ engine::GameObject* BuildHomeFrame() {
     frame->btn_Levels = menuButton("Levels", -130, -220, "ui/icon_check", "LEVELS");
     frame->btn_LinkGame =
         K::IconButton("Rate", root, {1, 1}, {-40, -30}, {150, 150}, "props/sparkle", "RATE");
+    // The controls screen (keys and pad buttons), beside the rate button.
+    K::IconButton("Controls", root, {1, 1}, {-210, -30}, {210, 150}, "ui/icon_pad", "CONTROLS")
+        ->onClick.AddListener([frame] {
+            if (frame->uiManager) frame->uiManager->PushByName(ControlsFrame::kFrameName);
+        });
     frame->btn_Play = K::TextButton("Play", root, {0.5f, 0}, {0, 150}, {520, 190}, "PLAY");
     HomeUpgradePanel(root);
 
     frame->musicMenu = engine::SoundLibrary::Main().Get("music_menu");
     frame->storeUrl = kStoreUrl;
     frame->isReachable = [] { return !Options().offline; };
-    frame->openUrl = [](const std::string& url) { engine::Log::Info("[Home] Store page: " + url); };
+    frame->openUrl = [](const std::string& url) { engine::Services::OpenUrl(url); };
     K::Scope(root)->firstSelected = frame->btn_Play;
+    // A back press on Home asks whether to quit.
+    K::Scope(root)->onCancel.AddListener([] { QuitFrame::Ask(); });
     return root->gameObject();
 }
 
@@ -407,6 +422,21 @@ void RegisterMetaTemplates() {
     engine::Templates::Register("SkinFrame", [&row] { return BuildSkinFrame(&row); });
     engine::Templates::Register("ShopFrame", BuildShopFrame);
     engine::Templates::Register("FreeSkinFrame", BuildFreeSkinFrame);
+}
+
+void AddHomeCollectionController(engine::Transform* canvas) {
+    const engine::Template* t = engine::Templates::Find("CollectionController");
+    if (!t || !canvas) return;
+    engine::GameObject* go = engine::Instantiate(*t, canvas, false);
+    if (!go) return;
+    // Above the frames, so the icons fly over whichever popup paid them.
+    go->transform()->SetAsLastSibling();
+    auto* controller = go->GetComponent<CollectionController>();
+    if (!controller || !controller->defaulTarget) return;
+    // Rewards land on the coin icon in the top-left corner.
+    controller->defaulTarget->SetAnchors({0, 1}, {0, 1});
+    controller->defaulTarget->SetPivot({0.5f, 0.5f});
+    controller->defaulTarget->SetAnchoredPosition(kCoinCounterAt + Vec2{kCoinIcon / 2, -kCoinIcon / 2});
 }
 
 const engine::Template* HomeFrameTemplate() {

@@ -337,6 +337,8 @@ void RegisterShellTemplates() {
             AddMetaFrames(*manager);
             AddControlsFrames(*manager);
         }
+        // The daily reward, the wheel and the gifts fly their rewards to Home's counter.
+        if (home) AddHomeCollectionController(canvas->transform());
         return canvas;
     });
     Templates::Register("GameInterface", [&returnHome] {

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "platform/core/log.h"
 #include "platform/core/process_state.h"
 #include "platform/services/null_analytics.h"
 
@@ -13,6 +14,7 @@ struct Slots {
     std::unique_ptr<AnalyticsService> analytics = std::make_unique<NullAnalytics>();
     std::unique_ptr<AnalyticsService> attribution = std::make_unique<NullAnalytics>();
     std::function<void()> vibrate;
+    std::function<bool(const std::string&)> urlOpener;
 };
 
 Slots& GetSlots() {
@@ -46,10 +48,27 @@ void Services::SetVibrate(std::function<void()> vibrate) {
     GetSlots().vibrate = std::move(vibrate);
 }
 
+bool Services::OpenUrl(const std::string& url) {
+    if (url.rfind("https://", 0) != 0 || url.size() <= 8) {
+        Log::Warning("[Services] Not an https address; not opened\n <url>: " + url);
+        return false;
+    }
+    if (!GetSlots().urlOpener) {
+        Log::Info("[Services] No browser to open\n <url>: " + url);
+        return false;
+    }
+    return GetSlots().urlOpener(url);
+}
+
+void Services::SetUrlOpener(std::function<bool(const std::string&)> opener) {
+    GetSlots().urlOpener = std::move(opener);
+}
+
 void Services::Reset() {
     SetAnalytics(nullptr);
     SetAttribution(nullptr);
     SetVibrate(nullptr);
+    SetUrlOpener(nullptr);
 }
 
 [[maybe_unused]] const bool kResetWithTheProcess = ProcessState::RegisterReset(&Services::Reset);

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <string>
 
 namespace engine {
 
@@ -22,6 +23,12 @@ class Services {
     // One short vibration of the device (nothing until a device is wired).
     static void Vibrate();
     static void SetVibrate(std::function<void()> vibrate);
+
+    // Opens a web page (a store page) in the system's browser. Only https addresses are opened;
+    // anything else is refused and logged. Returns whether the opener took it (false until a
+    // window wires one: headless runs and tests open nothing).
+    static bool OpenUrl(const std::string& url);
+    static void SetUrlOpener(std::function<bool(const std::string&)> opener);
 
     // Every slot back to its stand-in.
     static void Reset();

@@ -18,6 +18,14 @@ namespace {
 int LevelMap() {
     return DataManager::HasInstance() ? DataManager::Instance()->GetPlayerData().LevelMap : 0;
 }
+
+// Whether today's daily reward waits to be claimed.
+bool DailyClaimable() {
+    if (!DataManager::HasInstance()) return false;
+    const DailySave& daily = DataManager::Instance()->GetPlayerData().DailySave;
+    const int today = daily.GetCurIndex();
+    return today >= 0 && !daily.CheckReceived(today);
+}
 }  // namespace
 
 void HomeFrame::Awake() {
@@ -47,7 +55,9 @@ void HomeFrame::OnShow(std::function<void()> onCompleted, bool instant) {
 
 void HomeFrame::ShowDailyReward() {
     GameManager* gm = GameManager::HasInstance() ? GameManager::Instance() : nullptr;
-    if (!gm || gm->ShowDaily) return;
+    // Once a run, and only with a reward to claim: a calendar with nothing to take is only in the
+    // way (its button still opens it).
+    if (!gm || gm->ShowDaily || !DailyClaimable()) return;
     gm->ShowDaily = true;
     Open("DailyFrame");
 }

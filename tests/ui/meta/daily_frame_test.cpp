@@ -1,6 +1,7 @@
 #include <string>
 #include <vector>
 
+#include "app/game_manager.h"
 #include "data/daily_save.h"
 #include "data/moment_text.h"
 #include "platform/core/game_object.h"
@@ -8,6 +9,7 @@
 #include "tests/ui/meta/daily_spin_gifts_fixture.h"
 #include "ui/meta/daily_view.h"
 #include "ui/meta/daily_view_plus.h"
+#include "ui/meta/home_frame.h"
 #include "ui/meta/item_stack_view.h"
 
 namespace game {
@@ -129,6 +131,47 @@ TEST_F(DailyFrameTest, AClaimCutShortIsPaidAndRecordedAtOnceAndOnlyOnce) {
         frames->GetFrame<DailyFrame>()->Hide();
         world.Step();
     }
+}
+
+TEST_F(DailyFrameTest, HomeOpensTheCalendarByItselfOnlyWithARewardToClaim) {
+    HomeFrame* home = nullptr;
+    engine::BuildObjects([&] {
+        engine::GameObject::Create("Run")->AddComponent<GameManager>();
+        engine::GameObject* root = engine::GameObject::Create("HomeFrame");
+        home = root->AddComponent<HomeFrame>();
+        home->btn_Daily =
+            engine::GameObject::Create("Daily", root->transform())->AddComponent<engine::Button>();
+        home->uiManager = frames;
+    });
+    world.Step();
+    // Asking the manager for the frame would build it: the top frame tells what is shown.
+    const auto calendarShown = [this] { return dynamic_cast<DailyFrame*>(frames->GetFrameTop()) != nullptr; };
+    const auto closeCalendar = [this] {
+        frames->GetFrame<DailyFrame>()->Hide(nullptr, true);
+        world.Step();
+    };
+
+    // Today's reward already taken: Home leaves the calendar shut, and may offer it later on.
+    Record().DailySave.AddIndexDay(0);
+    home->OnShow(nullptr, true);
+    world.Step();
+    EXPECT_FALSE(calendarShown());
+    EXPECT_FALSE(GameManager::Instance()->ShowDaily);
+    // Its button still opens it.
+    Click(home->btn_Daily);
+    world.Step();
+    EXPECT_TRUE(calendarShown());
+    closeCalendar();
+
+    // The next day there is one to claim: Home opens it, once in the run.
+    engine::Clock::Advance(24 * 3600);
+    home->OnShow(nullptr, true);
+    world.Step();
+    EXPECT_TRUE(calendarShown());
+    closeCalendar();
+    home->OnShow(nullptr, true);
+    world.Step();
+    EXPECT_FALSE(calendarShown());
 }
 
 }  // namespace

@@ -3,16 +3,24 @@
 #include <string>
 #include <vector>
 
+#include "content/meta_templates.h"
+#include "content/win_templates.h"
 #include "data/data_manager.h"
 #include "data/item_id.h"
 #include "data/skin_item_data.h"
+#include "framework/pool_manager.h"
 #include "platform/core/engine.h"
 #include "platform/core/game_object.h"
 #include "platform/core/template.h"
+#include "platform/input/input.h"
 #include "platform/ui/button.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/canvas_scaler.h"
+#include "platform/ui/rect_transform.h"
 #include "platform/ui/scroll_list.h"
 #include "platform/ui/text.h"
 #include "tests/support/test_world.h"
+#include "ui/meta/collection_controller.h"
 #include "ui/meta/home_theme.h"
 #include "ui/meta/home_update.h"
 #include "ui/meta/level_select_frame.h"
@@ -80,6 +88,36 @@ TEST(NarbarManagerTabs, OnlyAChangeOfTabIsAnnounced) {
     bar->OnSelect(1);
     EXPECT_EQ(heard, (std::vector<int>{2, 1}));
     EXPECT_EQ(bar->CurIndex(), 1);
+}
+
+TEST(HomeRewardFlight, RewardsFlyOverHomeToItsCoinCounterAndArePaidOnce) {
+    engine::TestWorld world;
+    engine::Input::SetScreenSize(1920, 1080);
+    content::RegisterWinTemplates();
+    engine::RectTransform* canvas = nullptr;
+    engine::BuildObjects([&] {
+        engine::GameObject::Create("PoolManager")->AddComponent<PoolManager>();
+        canvas = engine::RectTransform::Create("HomeInterface");
+        canvas->gameObject()->AddComponent<engine::Canvas>();
+        canvas->gameObject()->AddComponent<engine::CanvasScaler>();
+        engine::RectTransform::Create("FrameManager", canvas);
+        content::AddHomeCollectionController(canvas);
+    });
+    world.Step();
+    auto* controller = engine::FindObjectOfType<CollectionController>();
+    ASSERT_NE(controller, nullptr);
+    // Over the frames, landing on the coin icon in the top-left corner (screen y runs up).
+    EXPECT_EQ(controller->transform()->GetSiblingIndex(), canvas->childCount() - 1);
+    EXPECT_NEAR(controller->DefaulTarget().x, 88, 1);
+    EXPECT_NEAR(controller->DefaulTarget().y, 1080 - 78, 1);
+
+    int paid = 0;
+    const int flight =
+        CollectionController::Collect(ItemStack(ItemID::COIN, 50), {960, 540}, [&] { ++paid; });
+    EXPECT_TRUE(controller->IsFlying(flight));
+    EXPECT_EQ(paid, 0);
+    world.StepSeconds(4);
+    EXPECT_EQ(paid, 1);
 }
 
 TEST_F(MetaFixture, UpgradeShowsFiguresOffersTheAffordableWayAndTakesThePrice) {
