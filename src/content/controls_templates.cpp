@@ -72,11 +72,11 @@ class StoredControls final : public ControlsModel {
 
     static std::string Note(std::string_view moved, const InputBindings::Rebound& r, std::string_view back,
                             std::string_view what) {
+        // The moved source shows in its new slot; the note says where the other action stands.
         const std::string other(InputBindings::Caption(r.other));
-        std::string text = std::string(moved) + " WAS " + other + "'S: ";
-        if (!back.empty()) return text + other + " NOW HAS " + std::string(back);
-        if (r.otherEmpty) return text + other + " HAS NO " + std::string(what) + " NOW";
-        return text + "SWAPPED";
+        if (!back.empty()) return other + " NOW HAS " + std::string(back);
+        if (r.otherEmpty) return other + " HAS NO " + std::string(what) + " NOW";
+        return std::string(moved) + " MOVED FROM " + other;
     }
 
     void Commit() {
@@ -119,9 +119,19 @@ engine::GameObject* BuildControlsFrame() {
         frame->rows.push_back(row);
     }
 
+    // Which colour is which device, under the close button.
+    const auto legend = [panel](const char* name, const char* sprite, float y, const char* caption) {
+        K::AddImage(K::At(name, panel, {1, 1}, {-356, y}, {48, 48}), sprite)->type =
+            engine::Image::Type::Sliced;
+        K::Label(std::string(name) + "Caption", panel, {1, 1}, {-40, y + 6}, {300, 60}, caption,
+                 K::kSmallSize)
+            ->alignment = engine::TextAnchor::MiddleLeft;
+    };
+    legend("KeysLegend", "ui/button_blue", -150, "KEYBOARD");
+    legend("PadLegend", "ui/button", -220, "GAMEPAD");
     frame->txt_Note =
-        K::Label("Note", panel, {1, 1}, {-40, -170}, {380, 250}, "", K::kSmallSize, K::kPaleYellow);
-    frame->txt_Hint = K::Label("Hint", panel, {1, 0}, {-40, 340}, {380, 120}, "", K::kSmallSize, K::kWhite);
+        K::Label("Note", panel, {1, 1}, {-40, -280}, {380, 105}, "", K::kSmallSize, K::kPaleYellow);
+    frame->txt_Hint = K::Label("Hint", panel, {1, 0}, {-40, 330}, {380, 100}, "", K::kSmallSize, K::kWhite);
     frame->btn_Reset = K::TextButton("Reset", panel, {1, 0}, {-80, 190}, {300, 130}, "RESET", K::Style::Red);
     frame->btn_Close = K::TextButton("Done", panel, {1, 0}, {-80, 40}, {300, 130}, "DONE");
     K::CloseButton(panel)->gameObject()->AddComponent<ButtonClose>()->frame = frame;
