@@ -34,7 +34,6 @@
 #include "player/spine_base_ui.h"
 #include "ui/desktop/controls_frame.h"
 #include "ui/desktop/quit_frame.h"
-#include "ui/desktop/controls_frame.h"
 #include "ui/ingame/button_close.h"
 #include "ui/ingame/item_listener.h"
 #include "ui/meta/barbase.h"
@@ -175,11 +174,6 @@ engine::GameObject* BuildHomeFrame() {
         K::IconButton("Rate", root, {1, 1}, {-40, -30}, {150, 150}, "props/sparkle", "RATE");
     // The controls screen (keys and pad buttons), beside the rate button.
     K::IconButton("Controls", root, {1, 1}, {-210, -30}, {240, 150}, "ui/icon_pad", "CONTROLS")
-        ->onClick.AddListener([frame] {
-            if (frame->uiManager) frame->uiManager->PushByName(ControlsFrame::kFrameName);
-        });
-    // The controls screen (keys and pad buttons), beside the rate button.
-    K::IconButton("Controls", root, {1, 1}, {-210, -30}, {210, 150}, "ui/icon_pad", "CONTROLS")
         ->onClick.AddListener([frame] {
             if (frame->uiManager) frame->uiManager->PushByName(ControlsFrame::kFrameName);
         });
