@@ -113,6 +113,7 @@ void AddBackdrop(ProcameraController& controller, engine::Transform* cameraTrans
         look->sortingLayer = -1;
         look->sortingOrder = order++;
         look->color = layer.tint;
+        look->cacheTiles = true;  // static pictures: drawn as copies of one pre-scaled texture
         controller.parallax.push_back({go->transform(), layer.factor, 0});
     }
     PaintBackdrop(controller, kDefaultTheme);

@@ -57,6 +57,11 @@ class RenderDevice {
     // device keeps no pixels (null device).
     virtual bool ReadPixels(std::vector<uint32_t>& rgba8);
 
+    // Output pixels per target pixel and where the target's origin lands on the output: a vertex
+    // at target position p is drawn at the whole output pixel round(p * scale + offset).
+    virtual float outputScale() const { return 1; }
+    virtual Vec2 outputOffset() const { return {0, 0}; }
+
     // Distinct for every device made during a run; caches keyed on a device use it, since a new
     // device may reuse a freed one's address.
     uint64_t serial() const { return serial_; }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string_view>
 
 #include "platform/core/math.h"
@@ -8,6 +9,7 @@
 namespace engine {
 
 struct Sprite;
+class TileCache;
 
 // How a sprite fills its renderer: as drawn (Simple), repeated over `size` (Tiled), or with its
 // borders kept and the middle stretched over `size` (Sliced).
@@ -16,7 +18,8 @@ enum class SpriteDrawMode { Simple, Sliced, Tiled };
 // Draws a sprite at its object's transform, tinted by `color` (alpha included).
 class SpriteRenderer : public WorldDrawable {
   public:
-    SpriteRenderer() { receivesUpdates_ = false; }
+    SpriteRenderer();
+    ~SpriteRenderer() override;
 
     // May be null (draws nothing). Not owned: sprites live in the SpriteLibrary.
     const Sprite* sprite = nullptr;
@@ -26,6 +29,10 @@ class SpriteRenderer : public WorldDrawable {
     SpriteDrawMode drawMode = SpriteDrawMode::Simple;
     // World units covered in Sliced and Tiled modes, placed by the sprite's pivot.
     Vec2 size{1, 1};
+    // Tiled mode on a static layer (a backdrop): the picture is scaled and tinted once into a
+    // texture of its drawn size, and the whole tiles are plain copies of it. Only while the
+    // transform neither turns nor mirrors the picture; otherwise drawn as usual.
+    bool cacheTiles = false;
 
     // Looks the sprite up in the library (frame 0); unknown names leave no sprite and log a warning.
     void SetSprite(std::string_view name, int frame = 0);
@@ -36,7 +43,13 @@ class SpriteRenderer : public WorldDrawable {
 
   private:
     void DrawTiled(DrawContext& ctx, const Mat4& world);
+    // The cached form of DrawTiled; false (nothing drawn) when it does not apply.
+    bool DrawTiledCached(DrawContext& ctx, const Mat4& world);
     void DrawSliced(DrawContext& ctx, const Mat4& world);
+
+    std::unique_ptr<TileCache> cache_;
+    Vec2 cachedTile_{0, 0};  // tile size in output pixels the cache was made for
+    int cacheW_ = 0, cacheH_ = 0;
 };
 
 }  // namespace engine

@@ -30,6 +30,9 @@ class SdlRenderDevice : public RenderDevice {
     bool SavePng(const std::string& path) override;
     bool ReadPixels(std::vector<uint32_t>& rgba8) override;
 
+    float outputScale() const override { return box_.scale; }
+    Vec2 outputOffset() const override { return {box_.offsetX, box_.offsetY}; }
+
     const Letterbox& letterbox() const { return box_; }
     SDL_Renderer* renderer() const { return renderer_; }
 
