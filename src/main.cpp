@@ -45,6 +45,7 @@
 #include "platform/storage/prefs.h"
 #include "platform/storage/storage.h"
 #include "ui/desktop/comfort_options.h"
+#include "ui/desktop/quit_frame.h"
 #include "ui/desktop/window_pause.h"
 
 namespace {
@@ -205,7 +206,8 @@ int RunHeadless(const game::CommandLine& cl, const engine::InputScript* script) 
     if (!engine::SceneManager::LoadSceneNow(game::content::FirstScene(cl.sandbox))) return 1;
     int status = 0;
     for (int frame = 0; cl.frames < 0 || frame < cl.frames; ++frame) {
-        if (gStopRequested || (script && script->QuitRequested(frame))) break;
+        if (gStopRequested || game::QuitFrame::QuitRequested() || (script && script->QuitRequested(frame)))
+            break;
         // Frame lengths alternate 16666/16667 us so that 60 frames are exactly one second.
         const int64_t micros = (frame + 1) * 1000000LL / 60 - frame * 1000000LL / 60;
         engine.Step(micros);
@@ -244,7 +246,8 @@ int RunWindowed(const game::CommandLine& cl, const engine::InputScript* script) 
     callbacks.beforeFrame = [&] {
         const int frame = engine::Time::frameCount() + 1;
         if (frame > 0) gWatch->AfterFrame(frame - 1);
-        if (gStopRequested || (cl.frames >= 0 && frame >= cl.frames)) return false;
+        if (gStopRequested || game::QuitFrame::QuitRequested() || (cl.frames >= 0 && frame >= cl.frames))
+            return false;
         return !(script && script->QuitRequested(frame));
     };
     callbacks.afterRender = [&](engine::RenderDevice& device) {

@@ -5,6 +5,7 @@
 #include "content/boss3_templates.h"
 #include "content/boss_templates.h"
 #include "content/controls_templates.h"
+#include "content/desktop_templates.h"
 #include "content/enemy_templates.h"
 #include "content/game_scene.h"
 #include "content/hazard_templates.h"
@@ -59,6 +60,8 @@ void RegisterContent() {
     RegisterMetaTemplates();
     // The controls screen, reached from Home and the settings popup.
     RegisterControlsTemplates();
+    // The quit question of Home and the touch layout editor.
+    RegisterDesktopTemplates();
 }
 
 std::string FirstScene(bool sandbox) {

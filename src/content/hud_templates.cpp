@@ -4,6 +4,7 @@
 #include "app/text_notify.h"
 #include "content/boss_templates.h"
 #include "content/controls_templates.h"
+#include "content/desktop_templates.h"
 #include "content/input_bindings.h"
 #include "content/win_templates.h"
 #include "platform/core/game_object.h"
@@ -233,6 +234,7 @@ void AddHudFrames(FrameManager& manager) {
     if (const engine::Template* t = engine::Templates::Find("ConectFrame"))
         manager.lstFrameCollectes.push_back(FrameTemplate::Of<ConectFrame>(*t));
     AddControlsFrames(manager);
+    AddDesktopFrames(manager);
 }
 
 void RegisterHudTemplates() {

@@ -186,7 +186,7 @@ engine::GameObject* BuildHomeFrame() {
     frame->openUrl = [](const std::string& url) { engine::Services::OpenUrl(url); };
     K::Scope(root)->firstSelected = frame->btn_Play;
     // A back press on Home asks whether to quit.
-    K::Scope(root)->onCancel.AddListener([] { QuitFrame::Ask(); });
+    K::Scope(root)->onCancel.AddListener([frame] { QuitFrame::Ask(frame->uiManager); });
     return root->gameObject();
 }
 

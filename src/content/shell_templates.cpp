@@ -19,6 +19,7 @@
 #include "app/ui_scale.h"
 #include "content/analytics_settings.h"
 #include "content/controls_templates.h"
+#include "content/desktop_templates.h"
 #include "content/launch_managers.h"
 #include "content/level_templates.h"
 #include "content/meta_templates.h"
@@ -336,6 +337,7 @@ void RegisterShellTemplates() {
         if (auto* manager = canvas->GetComponentInChildren<FrameManager>()) {
             AddMetaFrames(*manager);
             AddControlsFrames(*manager);
+            AddDesktopFrames(*manager);
         }
         // The daily reward, the wheel and the gifts fly their rewards to Home's counter.
         if (home) AddHomeCollectionController(canvas->transform());

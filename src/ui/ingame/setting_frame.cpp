@@ -86,7 +86,7 @@ void SettingFrame::OnFlash() {
 
 void SettingFrame::OpenFrame(const char* name) {
     // The popup stays open (and paused) beneath; closing the frame comes back to it.
-    if (FrameManager::HasInstance()) FrameManager::Instance()->PushByName(name);
+    if (uiManager) uiManager->PushByName(name);
 }
 
 void SettingFrame::Hide(std::function<void()> onCompleted, bool instant) {

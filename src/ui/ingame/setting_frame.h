@@ -47,7 +47,7 @@ class SettingFrame final : public FrameBase {
     void OnReplay();
     void OnShake();
     void OnFlash();
-    // Pushes the frame of that name through the scene's frame manager (nothing when it has none).
+    // Pushes the frame of that name through the popup's frame manager.
     void OpenFrame(const char* name);
 
   private:

@@ -9,6 +9,7 @@
 #include "platform/render/renderer.h"
 #include "platform/ui/image.h"
 #include "platform/ui/rect_transform.h"
+#include "ui/desktop/touch_layout.h"
 
 namespace game {
 
@@ -105,7 +106,21 @@ void TouchControls::ShowViews() const {
     }
 }
 
+void TouchControls::FollowLayout() {
+    auto* holder = GetComponent<engine::RectTransform>();
+    if (!HasViews() || !holder) return;
+    const engine::Rect r = holder->rect();
+    const engine::Vec2 screen{r.width, r.height};
+    if (layoutVersion == TouchLayout::Version() && screen == layoutScreen) return;
+    layoutVersion = TouchLayout::Version();
+    layoutScreen = screen;
+    const TouchLayout layout = TouchLayout::Load().Clamped(screen.x, screen.y);
+    for (int i = 0; i < kControlCount && i < TouchLayout::kCount; ++i)
+        if (engine::Image* view = views[static_cast<size_t>(i)]) layout.ApplyTo(view->rectTransform(), i);
+}
+
 void TouchControls::OnEnable() {
+    FollowLayout();
     if (!HasViews())
         overlay = engine::Renderer::AddOverlay(overlayOrder,
                                                [this](engine::RenderDevice& device) { Draw(device); });
@@ -122,7 +137,9 @@ void TouchControls::OnDisable() {
 
 void TouchControls::Poll() {
     std::array<bool, kControlCount> now{};
-    shown = !engine::Input::LastDeviceWasGamepad();
+    const engine::InputDevice device = engine::Input::LastDevice();
+    shown = device == engine::InputDevice::Touch || device == engine::InputDevice::Mouse;
+    FollowLayout();
     if (shown) {
         for (const engine::Pointer& p : engine::Input::Pointers()) {
             if (p.releasedThisFrame) continue;

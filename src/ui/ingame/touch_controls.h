@@ -18,7 +18,9 @@ namespace game {
 // buttons "MoveLeft" and "MoveRight"), and buttons for "Jump", "Attack" and "Dash". Each pointer
 // (finger or mouse) holds the control whose touch area it is in; touch areas reach beyond the
 // drawn buttons. Virtual input is written only when a control changes, so scripts and other
-// sources keep working alongside. Hidden, and releasing what it held, while a gamepad is in use.
+// sources keep working alongside. Hidden, and releasing what it held, while a keyboard or a
+// gamepad is in use (shown again at the next touch or click). The images follow the layout the
+// player arranged (TouchLayout), kept on the screen whatever its shape.
 // The controls poll inside the frame's input step, so a tap acts in the frame it lands, as a key
 // does.
 class TouchControls final : public engine::Component {
@@ -42,7 +44,7 @@ class TouchControls final : public engine::Component {
 
     // True while a pointer holds the control (after this frame's input step).
     bool IsHeld(Control c) const { return held[Index(c)]; }
-    // True while the controls are shown (no gamepad in use).
+    // True while the controls are shown (the last input came from a finger or the mouse).
     bool IsShown() const { return shown; }
     // The control whose touch area holds the reference point, if any (the nearest one).
     int HitControl(engine::Vec2 referencePoint) const;
@@ -61,11 +63,15 @@ class TouchControls final : public engine::Component {
     void Draw(engine::RenderDevice& device) const;
     bool HasViews() const { return views[0] != nullptr; }
     void ShowViews() const;
+    // Places the images by the stored layout when it or the screen's shape changed.
+    void FollowLayout();
 
     std::array<bool, kControlCount> held{};
     bool shown = true;
     int overlay = 0;
     int poll = 0;
+    int layoutVersion = -1;
+    engine::Vec2 layoutScreen{};  // canvas size the images were last placed for
     // Geometry of the last drawing, kept so that drawing allocates nothing once warm.
     mutable std::vector<engine::Vertex> vertices;
     mutable std::vector<int> indices;
