@@ -62,8 +62,8 @@ class ControlsFrame final : public FrameBase {
     std::string changeCaption = "CHANGE";
     std::string backCaption = "BACK";
     std::string cancelCaption = "CANCEL";
-    std::string mouseHint = "CLICK A SLOT, THEN PRESS A KEY OR BUTTON";
-    std::string touchHint = "TAP A SLOT, THEN PRESS A KEY OR BUTTON";
+    std::string mouseHint = "CLICK A SLOT TO CHANGE IT";
+    std::string touchHint = "TAP A SLOT TO CHANGE IT";
     // Set by the template; owned.
     std::unique_ptr<ControlsModel> model;
 
