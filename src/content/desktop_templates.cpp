@@ -46,7 +46,7 @@ engine::GameObject* BuildQuitFrame() {
     auto* frame = root->gameObject()->AddComponent<QuitFrame>();
     RectTransform* panel = K::TitledPanel("Panel", root, {0, -20}, {1000, 560}, "QUIT?");
     engine::Text* text = K::Label("Text", panel, {0.5f, 0.5f}, {0, 60}, {860, 200},
-                                  "Leave the game? Your progress is saved.", K::kBodySize);
+                                  "LEAVE THE GAME? YOUR PROGRESS IS SAVED.", K::kBodySize);
     text->wrap = true;
     frame->btn_Quit =
         K::TextButton("Quit", panel, {0.5f, 0}, {-220, 50}, {360, 150}, "QUIT", UiKit::Style::Red);
@@ -62,6 +62,7 @@ engine::GameObject* BuildTouchLayoutFrame() {
     auto* frame = root->gameObject()->AddComponent<TouchLayoutFrame>();
     // Keys and the pad move buttons here; the scope only takes the back press.
     K::Scope(root)->modal = false;
+    K::AddImage(K::Stretch("Dim", root), nullptr, K::kDim);
     frame->area = K::Stretch("Area", root);
 
     // The tool bar along the top, clear of where thumbs rest.
@@ -76,8 +77,11 @@ engine::GameObject* BuildTouchLayoutFrame() {
     frame->btn_Reset =
         K::TextButton("Reset", bar, {0.5f, 0.5f}, {110, 20}, {340, 130}, "RESET", UiKit::Style::Red);
     frame->btn_Done = K::TextButton("Done", bar, {0.5f, 0.5f}, {450, 20}, {300, 130}, "DONE");
-    frame->txt_Hint =
-        K::Label("Hint", bar, {0.5f, 0}, {0, 14}, {1260, 50}, "", K::kSmallSize, K::kPaleYellow);
+    frame->txt_Selected =
+        K::Label("Selected", bar, {0, 0}, {50, 16}, {330, 50}, "", K::kSmallSize, K::kPaleYellow);
+    frame->txt_Selected->alignment = engine::TextAnchor::MiddleLeft;
+    frame->txt_Hint = K::Label("Hint", bar, {1, 0}, {-50, 16}, {860, 50}, "", K::kSmallSize, K::kWhite);
+    frame->txt_Hint->alignment = engine::TextAnchor::MiddleRight;
 
     for (int i = 0; i < TouchLayout::kCount; ++i) {
         const Face& f = kFaces[i];
@@ -85,6 +89,10 @@ engine::GameObject* BuildTouchLayoutFrame() {
                                   {TouchLayout::kButtonSide, TouchLayout::kButtonSide});
         engine::Image* face = K::AddImage(rt, "ui/cell");
         face->type = engine::Image::Type::Sliced;
+        // The selection's frame, around the button.
+        engine::Image* mark = K::AddImage(K::Rect("Mark", rt, {0, 0}, {1, 1}, {0, 0}, {36, 36}), "ui/frame");
+        mark->type = engine::Image::Type::Sliced;
+        frame->marks[static_cast<size_t>(i)] = mark;
         if (f.glyph) K::AddText(K::Stretch("Glyph", rt), f.glyph, K::kTitleSize, K::kWhite);
         if (f.icon)
             K::AddImage(K::At("Icon", rt, {0.5f, 0.5f}, {0, 0}, {110, 110}), f.icon)->preserveAspect = true;

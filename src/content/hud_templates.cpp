@@ -225,7 +225,9 @@ engine::GameObject* BuildGameInterface() {
 }  // namespace
 
 bool IsGameSceneFrame(std::string_view name) {
-    return name == "GameFrame" || name == "SettingFrame" || name == "WinFrame" || name == "ReviveFrame";
+    // The touch layout editor opens over the level it arranges the buttons for.
+    return name == "GameFrame" || name == "SettingFrame" || name == "WinFrame" || name == "ReviveFrame" ||
+           name == "TouchLayoutFrame";
 }
 
 void AddHudFrames(FrameManager& manager) {

@@ -1,7 +1,9 @@
 #include "ui/desktop/touch_layout_frame.h"
 
 #include <cmath>
+#include <string>
 
+#include "app/pause_stack.h"
 #include "platform/core/time.h"
 #include "platform/input/input.h"
 #include "platform/storage/prefs.h"
@@ -19,7 +21,8 @@ using engine::GamepadButton;
 using engine::Input;
 using engine::KeyCode;
 
-constexpr engine::Color kSelectedTint = engine::Color::FromRGBA8(255, 214, 120);
+constexpr engine::Color kSelectedTint = engine::Color::FromRGBA8(255, 236, 190);
+constexpr const char* kCaptions[TouchLayout::kCount] = {"LEFT", "RIGHT", "JUMP", "ATTACK", "DASH"};
 
 }  // namespace
 
@@ -34,11 +37,27 @@ void TouchLayoutFrame::Awake() {
 
 void TouchLayoutFrame::OnShow(std::function<void()> onCompleted, bool instant) {
     FrameBase::OnShow(std::move(onCompleted), instant);
+    if (pauseTicket_ == 0) pauseTicket_ = PauseStack::Push(true);
     const engine::Vec2 screen = Screen();
     layout_ = TouchLayout::Load().Clamped(screen.x, screen.y);
     dragPointer_ = -2;
     keysBefore_.fill(true);  // a key still held from opening the editor is not a press
     Select(0);
+}
+
+void TouchLayoutFrame::Hide(std::function<void()> onCompleted, bool instant) {
+    FrameBase::Hide(std::move(onCompleted), instant);
+    ReleasePause();
+}
+
+void TouchLayoutFrame::OnDisable() {
+    // A scene change takes the editor with it: the pause must not outlive it.
+    ReleasePause();
+}
+
+void TouchLayoutFrame::ReleasePause() {
+    PauseStack::Release(pauseTicket_);
+    pauseTicket_ = 0;
 }
 
 engine::Vec2 TouchLayoutFrame::Screen() const {
@@ -83,11 +102,17 @@ void TouchLayoutFrame::Show() {
         const size_t k = static_cast<size_t>(i);
         if (buttons[k]) layout_.ApplyTo(buttons[k], i);
         if (faces[k]) faces[k]->SetTint(i == selected_ ? kSelectedTint : engine::Color::White());
+        if (marks[k]) marks[k]->SetEnabled(i == selected_);
+    }
+    if (txt_Selected) {
+        const int percent =
+            static_cast<int>(std::lround(layout_.places[static_cast<size_t>(selected_)].scale * 100));
+        txt_Selected->text = std::string(kCaptions[selected_]) + "  " + std::to_string(percent) + "%";
     }
     if (txt_Hint)
         txt_Hint->text = Input::LastDevice() == engine::InputDevice::Gamepad
-                             ? "D-PAD MOVES   SHOULDERS SELECT   TRIGGERS RESIZE   A DONE"
-                             : "DRAG A BUTTON, OR: ARROWS MOVE   TAB SELECTS   - + RESIZE   ENTER DONE";
+                             ? "D-PAD MOVE  LB RB NEXT  LT RT SIZE"
+                             : "ARROWS MOVE  TAB NEXT  - + SIZE";
 }
 
 void TouchLayoutFrame::Update() {

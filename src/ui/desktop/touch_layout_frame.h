@@ -19,7 +19,8 @@ namespace game {
 // gives the game's own layout back; "Done" (or a back press) stores the layout and closes. From
 // the keyboard or a pad: Tab / the shoulders select the next button, the arrows / d-pad / left
 // stick move it, - and + / the triggers resize it, R / north resets, Enter / south is done.
-// Buttons always stay wholly on the screen.
+// Buttons always stay wholly on the screen. Game time stands still while it is open (a request
+// on the pause stack that holds the controls, so the touches that arrange the buttons never play).
 class TouchLayoutFrame final : public FrameBase {
   public:
     // Covers the screen; holds the preview buttons (authored).
@@ -27,14 +28,18 @@ class TouchLayoutFrame final : public FrameBase {
     // The preview of each button, in TouchLayout's order, and its face image (tinted when selected).
     std::array<engine::RectTransform*, TouchLayout::kCount> buttons{};
     std::array<engine::Image*, TouchLayout::kCount> faces{};
+    // The frame shown around the selected button, per button.
+    std::array<engine::Image*, TouchLayout::kCount> marks{};
     // The tool bar; a press on it never drags a button.
     engine::RectTransform* toolbar = nullptr;
     engine::Button* btn_Smaller = nullptr;
     engine::Button* btn_Larger = nullptr;
     engine::Button* btn_Reset = nullptr;
     engine::Button* btn_Done = nullptr;
-    // The key hint, which follows the last device used (may be null).
+    // The key hint, which follows the last device used, and the selected button's name and size
+    // (either may be null).
     engine::Text* txt_Hint = nullptr;
+    engine::Text* txt_Selected = nullptr;
     // Speed of a button moved by keys or the pad, canvas units per second of real time.
     float moveSpeed = 700;
     // Change of scale per press of - or +.
@@ -51,7 +56,9 @@ class TouchLayoutFrame final : public FrameBase {
     void Done();
 
     void OnShow(std::function<void()> onCompleted = nullptr, bool instant = false) override;
+    void Hide(std::function<void()> onCompleted = nullptr, bool instant = false) override;
     void Awake() override;
+    void OnDisable() override;
     void Update() override;
 
   private:
@@ -63,7 +70,10 @@ class TouchLayoutFrame final : public FrameBase {
     void Drag();
     void Keys();
 
+    void ReleasePause();
+
     TouchLayout layout_;
+    int pauseTicket_ = 0;
     int selected_ = 0;
     int dragPointer_ = -2;  // the pointer holding a button; -2: none (-1 is the mouse)
     engine::Vec2 grabOffset_{};
