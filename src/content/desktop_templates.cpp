@@ -44,9 +44,9 @@ constexpr Face kFaces[TouchLayout::kCount] = {
 engine::GameObject* BuildQuitFrame() {
     RectTransform* root = K::FrameRoot("QuitFrame", true);
     auto* frame = root->gameObject()->AddComponent<QuitFrame>();
-    RectTransform* panel = K::TitledPanel("Panel", root, {0, -20}, {1000, 560}, "QUIT?");
-    engine::Text* text = K::Label("Text", panel, {0.5f, 0.5f}, {0, 60}, {860, 200},
-                                  "LEAVE THE GAME? YOUR PROGRESS IS SAVED.", K::kBodySize);
+    RectTransform* panel = K::TitledPanel("Panel", root, {0, -20}, {1000, 560}, "QUIT GAME?");
+    engine::Text* text =
+        K::Label("Text", panel, {0.5f, 0.5f}, {0, 60}, {860, 200}, "YOUR PROGRESS IS SAVED.", K::kBodySize);
     text->wrap = true;
     frame->btn_Quit =
         K::TextButton("Quit", panel, {0.5f, 0}, {-220, 50}, {360, 150}, "QUIT", UiKit::Style::Red);
