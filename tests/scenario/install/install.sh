@@ -21,6 +21,14 @@ src_count=$(cd "$build" && cd "$(sed -n 's/^CMAKE_HOME_DIRECTORY:INTERNAL=//p' C
             find . -type f ! -name '*.png' | wc -l)
 inst_count=$(cd "$p/share/blockblade/assets" && find . -type f | wc -l)
 [[ $src_count == "$inst_count" ]] || { echo "assets: $inst_count installed of $src_count"; exit 1; }
+# The desktop's own checkers, where installed.
+if command -v appstreamcli > /dev/null; then
+    appstreamcli validate --no-net "$p/share/metainfo/blockblade.metainfo.xml" > "$work/appstream.txt" 2>&1 ||
+        { cat "$work/appstream.txt"; exit 1; }
+fi
+if command -v desktop-file-validate > /dev/null; then
+    desktop-file-validate "$p/share/applications/blockblade.desktop"
+fi
 grep -q '^Exec=blockblade$' "$p/share/applications/blockblade.desktop"
 grep -q '^Icon=blockblade$' "$p/share/applications/blockblade.desktop"
 
