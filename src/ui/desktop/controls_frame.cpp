@@ -91,6 +91,7 @@ void ControlsFrame::BeginCapture(int row, int column) {
     captureFrame = engine::Time::frameCount();
     captureStarted = engine::Time::unscaledTime();
     captureEndFrame = -1;
+    captureSecondsShown = -1;
     // Buttons already down (the south button that chose the slot) count only once pressed again.
     for (int b = 0; b < engine::kGamepadButtonCount; ++b)
         padHeld[static_cast<size_t>(b)] = Input::GetGamepadButton(static_cast<GamepadButton>(b));
@@ -181,11 +182,14 @@ void ControlsFrame::UpdateCapture() {
         Finish(model->BindGamepad(captureRow, captureColumn - kKeySlots, pressed));
         return;
     }
-    if (txt_CaptureHint) {
+    // Rewritten only when the whole seconds left change: no new text on most frames.
+    const int seconds = static_cast<int>(left + 0.999f);
+    if (txt_CaptureHint && seconds != captureSecondsShown) {
+        captureSecondsShown = seconds;
         txt_CaptureHint->text =
             Bracket(engine::KeyName(KeyCode::Escape)) + " / " +
             Bracket(engine::GamepadButtonLabel(GamepadButton::Back, Input::GetGamepadStyle())) + " " +
-            cancelCaption + "   " + std::to_string(static_cast<int>(left + 0.999f));
+            cancelCaption + "   " + std::to_string(seconds);
     }
 }
 

@@ -97,6 +97,7 @@ class ControlsFrame final : public FrameBase {
     // Frame a capture ended; the overlay (and its hold on Escape) goes one frame later.
     int captureEndFrame = -1;
     float captureStarted = 0;
+    int captureSecondsShown = -1;
     std::array<bool, engine::kGamepadButtonCount> padHeld{};
     std::string note;
     float noteUntil = 0;
