@@ -380,6 +380,25 @@ TEST_F(InputTest, LastDeviceNamesTheKindOfTheLatestPress) {
     }
 }
 
+TEST_F(InputTest, PromptsNameTheKeyOrThePadButtonOfTheDeviceUsedLast) {
+    Input::BindButtonKey("Jump", KeyCode::Space);
+    Input::BindButtonGamepad("Jump", GamepadButton::South);
+    Input::BindButtonKey("Bow", KeyCode::Alpha2);
+    EXPECT_EQ(Input::ButtonPrompt("Jump"), "Space");
+    EXPECT_EQ(Input::Prompt(KeyCode::Return, GamepadButton::East), "Return");
+    Input::QueueGamepadButton(GamepadButton::West, true);
+    Frame();
+    EXPECT_EQ(Input::ButtonPrompt("Jump"), "A");
+    EXPECT_EQ(Input::ButtonPrompt("Bow"), "-") << "no pad button bound";
+    EXPECT_EQ(Input::ButtonPrompt("Unknown"), "-");
+    Input::SetGamepadStyle(GamepadStyle::PlayStation);
+    EXPECT_EQ(Input::ButtonPrompt("Jump"), "Cross");
+    EXPECT_EQ(Input::Prompt(KeyCode::Return, GamepadButton::East), "Circle");
+    Input::QueuePointerDown(0, {1, 1});
+    Frame();
+    EXPECT_EQ(Input::ButtonPrompt("Jump"), "Space") << "a touch shows the key again";
+}
+
 TEST_F(InputTest, UnpluggedGamepadReleasesWhatItHeld) {
     Input::BindButtonGamepad("Jump", GamepadButton::South);
     Input::BindAxisGamepad("Horizontal", GamepadAxis::LeftX, 0.2f);
