@@ -64,6 +64,7 @@ engine::GameObject* BuildTouchLayoutFrame() {
     K::Scope(root)->modal = false;
     K::AddImage(K::Stretch("Dim", root), nullptr, K::kDim);
     frame->area = K::Stretch("Area", root);
+    frame->glyphSize = K::kTitleSize;
 
     // The tool bar along the top, clear of where thumbs rest.
     RectTransform* bar = K::TitledPanel("Toolbar", root, {0, 300}, {1300, 300}, "TOUCH LAYOUT");

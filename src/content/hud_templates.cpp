@@ -96,6 +96,7 @@ void BuildWeaponArea(engine::Transform* frame) {
 TouchControls* BuildTouchControls(engine::Transform* frame) {
     RectTransform* holder = K::Stretch("TouchControls", frame);
     auto* controls = holder->gameObject()->AddComponent<TouchControls>();
+    controls->glyphSize = K::kTitleSize;
     struct Place {
         Vec2 anchor, position;
         const char* glyph;

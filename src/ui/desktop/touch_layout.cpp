@@ -4,9 +4,11 @@
 #include <cmath>
 #include <string>
 
+#include "platform/core/game_object.h"
 #include "platform/core/process_state.h"
 #include "platform/storage/prefs.h"
 #include "platform/ui/rect_transform.h"
+#include "platform/ui/text.h"
 
 namespace game {
 
@@ -109,13 +111,18 @@ TouchLayout TouchLayout::Clamped(float width, float height) const {
     return out;
 }
 
-void TouchLayout::ApplyTo(engine::RectTransform* rt, int i) const {
+void TouchLayout::ApplyTo(engine::RectTransform* rt, int i, int glyphSize) const {
     const Place& p = places[static_cast<size_t>(i)];
     rt->SetAnchors({p.side, 0}, {p.side, 0});
     rt->SetPivot({0.5f, 0.5f});
     rt->SetSizeDelta({kButtonSide, kButtonSide});
     rt->SetAnchoredPosition(p.centre);
     rt->SetLocalScale({p.scale, p.scale, 1});
+    if (glyphSize <= 0) return;
+    // The button's own children only: no list is built, so dragging allocates nothing.
+    for (const auto& child : rt->gameObject()->children())
+        if (auto* text = child->GetComponent<engine::Text>())
+            text->fontSize = static_cast<int>(std::lround(static_cast<float>(glyphSize) * p.scale));
 }
 
 }  // namespace game

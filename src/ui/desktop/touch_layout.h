@@ -52,8 +52,10 @@ class TouchLayout final {
     void SetCentre(int i, engine::Vec2 centre, float width);
     // Every scale within its range and every button wholly inside a width x height screen.
     TouchLayout Clamped(float width, float height) const;
-    // Places the button's rectangle (its parent covers the screen).
-    void ApplyTo(engine::RectTransform* rt, int i) const;
+    // Places the button's rectangle (its parent covers the screen), scaled. Texts ignore the
+    // scale of their transform, so with `glyphSize` > 0 each text on the button gets that size
+    // times the button's scale.
+    void ApplyTo(engine::RectTransform* rt, int i, int glyphSize = 0) const;
 };
 
 }  // namespace game

@@ -100,7 +100,7 @@ void TouchLayoutFrame::Done() {
 void TouchLayoutFrame::Show() {
     for (int i = 0; i < TouchLayout::kCount; ++i) {
         const size_t k = static_cast<size_t>(i);
-        if (buttons[k]) layout_.ApplyTo(buttons[k], i);
+        if (buttons[k]) layout_.ApplyTo(buttons[k], i, glyphSize);
         if (faces[k]) faces[k]->SetTint(i == selected_ ? kSelectedTint : engine::Color::White());
         if (marks[k]) marks[k]->SetEnabled(i == selected_);
     }

@@ -40,6 +40,8 @@ class TouchLayoutFrame final : public FrameBase {
     // (either may be null).
     engine::Text* txt_Hint = nullptr;
     engine::Text* txt_Selected = nullptr;
+    // Font size of the buttons' glyphs at scale 1.
+    int glyphSize = 0;
     // Speed of a button moved by keys or the pad, canvas units per second of real time.
     float moveSpeed = 700;
     // Change of scale per press of - or +.

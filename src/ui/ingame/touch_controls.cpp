@@ -116,7 +116,8 @@ void TouchControls::FollowLayout() {
     layoutScreen = screen;
     const TouchLayout layout = TouchLayout::Load().Clamped(screen.x, screen.y);
     for (int i = 0; i < kControlCount && i < TouchLayout::kCount; ++i)
-        if (engine::Image* view = views[static_cast<size_t>(i)]) layout.ApplyTo(view->rectTransform(), i);
+        if (engine::Image* view = views[static_cast<size_t>(i)])
+            layout.ApplyTo(view->rectTransform(), i, glyphSize);
 }
 
 void TouchControls::OnEnable() {

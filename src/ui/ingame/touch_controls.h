@@ -41,6 +41,8 @@ class TouchControls final : public engine::Component {
     // draw themselves as an overlay at `centres`). When set, each image's rectangle on the
     // screen is the button and the touch area reaches touchMargin / buttonRadius beyond it.
     std::array<engine::Image*, kControlCount> views{};
+    // Font size of the glyphs on the images at scale 1 (0: their sizes are left alone).
+    int glyphSize = 0;
 
     // True while a pointer holds the control (after this frame's input step).
     bool IsHeld(Control c) const { return held[Index(c)]; }
