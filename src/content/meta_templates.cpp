@@ -52,6 +52,7 @@
 #include "ui/meta/skin_frame.h"
 #include "ui/meta/skin_review.h"
 #include "ui/meta/skin_view.h"
+#include "ui/widgets/display_objects.h"
 #include "ui/widgets/ui_kit.h"
 
 namespace game::content {
@@ -361,6 +362,7 @@ engine::GameObject* BuildShopFrame() {
     auto* frame = root->gameObject()->AddComponent<ShopFrame>();
     RectTransform* panel = K::TitledPanel("Panel", root, {0, -30}, {1500, 880}, "SHOP");
     frame->narManager = TabBar(panel, {60, -110}, {"COINS", "ITEMS"});
+    frame->displayShop = panel->gameObject()->AddComponent<DisplayObjects>();
     struct Offer {
         const char* icon;
         const char* caption;
@@ -383,7 +385,7 @@ engine::GameObject* BuildShopFrame() {
                 ->SetInteractable(false);
         }
         page->gameObject()->SetActive(p == 0);
-        frame->displayShop.push_back(page->gameObject());
+        frame->displayShop->lstObj.push_back(page->gameObject());
     }
     K::CloseButton(panel)->gameObject()->AddComponent<ButtonClose>()->frame = frame;
     K::Scope(root)->onCancel.AddListener([frame] { frame->Hide(); });

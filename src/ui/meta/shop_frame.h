@@ -1,23 +1,18 @@
 #pragma once
 
-#include <vector>
-
 #include "app/frame_base.h"
-
-namespace engine {
-class GameObject;
-}
 
 namespace game {
 
+class DisplayObjects;
 class NarbarManager;
 
 // The shop: one authored page per tab of its tab bar.
 class ShopFrame final : public FrameBase {
   public:
     NarbarManager* narManager = nullptr;
-    // One page per tab (authored).
-    std::vector<engine::GameObject*> displayShop;
+    // One page per tab, by the tab's index (authored).
+    DisplayObjects* displayShop = nullptr;
 
     void Awake() override;
 };

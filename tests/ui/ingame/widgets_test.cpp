@@ -10,7 +10,7 @@
 #include "platform/core/template.h"
 #include "platform/ui/text.h"
 #include "tests/support/test_world.h"
-#include "ui/ingame/count_down.h"
+#include "ui/widgets/count_down.h"
 #include "ui/ingame/item_listener.h"
 
 namespace game {

@@ -1,4 +1,4 @@
-#include "ui/ingame/count_down.h"
+#include "ui/widgets/count_down.h"
 
 #include "data/extentions.h"
 #include "platform/tween/tween.h"

@@ -1,4 +1,4 @@
-#include "ui/ingame/display_objects.h"
+#include "ui/widgets/display_objects.h"
 
 #include <algorithm>
 
