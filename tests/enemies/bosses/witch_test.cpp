@@ -153,7 +153,10 @@ TEST_F(WitchTest, StaggeredOnlyWhileExhausted) {
     EXPECT_EQ(bossGetDames, 1);
     EXPECT_EQ(Animation(), "attack");
     EXPECT_TRUE(attack->laser->OnLaser());
-    ASSERT_TRUE(StepUntil([&] { return attack->IsStun(); }, 800));
+    // The rest of the series: each turn's beam and pause, with a second of blinks and wind-up.
+    const float series =
+        static_cast<float>(attack->turnAttack) * (attack->timeAttack + attack->timeAffterAttack + 1);
+    ASSERT_TRUE(StepUntil([&] { return attack->IsStun(); }, static_cast<int>(series / 0.02f)));
     witch->GetDame(5, nullptr);
     EXPECT_EQ(Animation(), "hurt");
     EXPECT_EQ(bossGetDames, 2);
