@@ -36,6 +36,7 @@ struct PilotCommand {
     bool jump = false;
     bool dash = false;
     bool attack = false;
+    int face = 0;  // -1 presses "MoveLeft", 1 "MoveRight" (turns, also in the air)
 };
 
 // Steers the hero towards a goal across the level grid with the hero's own moves, and fights

@@ -30,6 +30,9 @@ class LevelGrid final {
     int Row(float worldY) const;
     float CellCentreX(int x) const { return origin_.x + static_cast<float>(x) + 0.5f; }
     float CellBottomY(int y) const { return origin_.y + static_cast<float>(y); }
+    engine::Vec2 Origin() const { return origin_; }
+    // The flags of a cell (kSolid, kOneWay, kHazard), as Solid() counts outside the map.
+    uint8_t Flags(int x, int y) const { return At(x, y); }
 
     // Outside the map sideways and below it counts as solid, above it as open sky.
     bool Solid(int x, int y) const;
