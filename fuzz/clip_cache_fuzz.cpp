@@ -8,15 +8,18 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string_view bytes(reinterpret_cast<const char*>(data), size);
-    // Ask for the key and shape the header claims, so the fuzzer can reach the samples.
-    uint64_t key = 0;
-    uint32_t channels = 0, frames = 0;
-    for (size_t i = 0; i < 8 && 8 + i < size; ++i)
-        key |= static_cast<uint64_t>(data[8 + i]) << (8 * i);
-    for (size_t i = 0; i < 4 && 16 + i < size; ++i)
-        channels |= static_cast<uint32_t>(data[16 + i]) << (8 * i);
-    for (size_t i = 0; i < 4 && 20 + i < size; ++i)
-        frames |= static_cast<uint32_t>(data[20 + i]) << (8 * i);
+    // Ask for the key and shape the file claims (channels in the WAVE header, frames from the
+    // data size, the key in the closing chunk), so the fuzzer can reach the samples.
+    if (size < 68) return 0;
+    const auto le = [data](size_t at, int bytes) {
+        uint64_t v = 0;
+        for (int i = 0; i < bytes; ++i)
+            v |= static_cast<uint64_t>(data[at + static_cast<size_t>(i)]) << (8 * i);
+        return v;
+    };
+    const auto channels = static_cast<uint32_t>(le(22, 2));
+    const uint64_t key = le(size - 16, 8);
+    const uint32_t frames = channels == 0 ? 0 : static_cast<uint32_t>(le(40, 4) / (2 * channels));
     const auto pcm = engine::ClipCache::Decode(bytes, key, static_cast<int>(channels), frames);
     if (pcm) {
         if (pcm->size() != static_cast<size_t>(frames) * channels) __builtin_trap();

@@ -54,6 +54,18 @@ const std::vector<int16_t>& AudioClip::data() const {
     return data_;
 }
 
+std::string AudioClip::StreamFile() const {
+    if (!streamer_) return {};
+    std::call_once(streamed_, [this] {
+        try {
+            streamFile_ = streamer_();
+        } catch (const std::exception&) {
+            streamFile_.clear();
+        }
+    });
+    return streamFile_;
+}
+
 bool AudioClip::IsRendered() const {
     return ready_.load(std::memory_order_acquire);
 }

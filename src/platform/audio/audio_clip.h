@@ -42,6 +42,16 @@ class AudioClip final {
     float length() const { return static_cast<float>(samples()) / kSampleRate; }
     // Length in microseconds, rounded up so that a voice never ends before its last frame.
     int64_t lengthMicros() const;
+    // Makes (when needed) a RIFF/WAVE file of the clip's samples and returns its path; empty when
+    // it cannot. Long clips (music) have one, so a player can stream them from the disk.
+    using Streamer = std::function<std::string()>;
+    // Gives the clip its file maker; call before the clip is shared.
+    void SetStreamer(Streamer streamer) { streamer_ = std::move(streamer); }
+    // True when the clip can be played from a file (StreamFile may still come back empty).
+    bool Streams() const { return static_cast<bool>(streamer_); }
+    // The path of the clip's file, made on first call (from any thread, once); empty when none.
+    std::string StreamFile() const;
+
     // Interleaved PCM; the first call on a deferred clip renders it (other callers wait).
     const std::vector<int16_t>& data() const;
     // True once the PCM exists (always for a clip made from samples).
@@ -62,6 +72,9 @@ class AudioClip final {
     mutable Renderer render_;  // empty once run
     mutable std::vector<int16_t> data_;
     mutable std::atomic<bool> ready_{false};
+    Streamer streamer_;
+    mutable std::once_flag streamed_;
+    mutable std::string streamFile_;
     uint64_t id_;
 };
 

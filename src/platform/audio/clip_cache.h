@@ -30,9 +30,12 @@ class ClipCache {
     std::optional<std::vector<int16_t>> Load(uint64_t key, int channels, size_t frames) const;
     // Writes the clip's file; false when it could not be written (nothing is left behind).
     bool Store(uint64_t key, int channels, const std::vector<int16_t>& pcm) const;
+    // True when the file of `key` exists and is whole with this shape; read in small blocks, so
+    // checking a long clip's file costs no memory.
+    bool Holds(uint64_t key, int channels, size_t frames) const;
 
-    // The file's bytes: magic, key, channels, frames, little-endian PCM, then a checksum of all
-    // that precedes it.
+    // The file's bytes: a RIFF/WAVE file of the 16-bit PCM (which any WAVE reader can play or
+    // stream), ending in a chunk of its own with the key and a checksum of all before it.
     static std::string Encode(uint64_t key, int channels, const std::vector<int16_t>& pcm);
     // The PCM of a file's bytes, or nullopt when they are not a whole file of that key and shape.
     static std::optional<std::vector<int16_t>> Decode(std::string_view bytes, uint64_t key, int channels,

@@ -20,6 +20,8 @@ namespace {
 
 constexpr int kFirstChannels = 32;
 constexpr int kMaxChannels = 128;
+// Clips at least this long (seconds) play from their file when they have one: music, not effects.
+constexpr float kStreamSeconds = 8.0f;
 
 using Clock = std::chrono::steady_clock;
 
@@ -46,19 +48,63 @@ struct SdlMixer::Impl {
         Mix_Chunk* chunk = nullptr;
     };
 
+    // The one clip played from its file (music), through SDL_mixer's music stream.
+    struct Stream {
+        VoiceId voice = 0;
+        std::shared_ptr<AudioClip> clip;
+        Mix_Music* music = nullptr;
+        bool loop = false;
+        bool paused = false;
+        Clock::time_point started;
+        Clock::duration pausedAt{};
+    };
+
     std::vector<Channel> channels;
     std::unordered_map<uint64_t, Cached> cache;
+    Stream stream;
     // The device's format as opened.
     int deviceRate = 0;
     int deviceChannels = 0;
     bool deviceS16 = false;
 
     ~Impl() {
+        EndStream();
         Mix_HaltChannel(-1);
         for (auto& [id, c] : cache)
             Mix_FreeChunk(c.chunk);
         Mix_CloseAudio();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    }
+
+    void EndStream() {
+        if (stream.music) {
+            Mix_HaltMusic();
+            Mix_FreeMusic(stream.music);
+        }
+        stream = {};
+    }
+
+    // True when `voice` is the streamed voice and it still sounds or is paused.
+    bool IsStream(VoiceId voice) const { return voice != 0 && stream.voice == voice && Mix_PlayingMusic(); }
+
+    // Starts `clip` from the file at `path` on the music stream (ending what it played); 0 when
+    // SDL_mixer cannot read the file.
+    VoiceId PlayStream(const std::shared_ptr<AudioClip>& clip, const std::string& path, float volume,
+                       bool loop) {
+        EndStream();
+        Mix_Music* music = Mix_LoadMUS(path.c_str());
+        if (!music) return 0;
+        Mix_VolumeMusic(static_cast<int>(std::lround(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME)));
+        if (Mix_PlayMusic(music, loop ? -1 : 1) < 0) {
+            Mix_FreeMusic(music);
+            return 0;
+        }
+        stream.voice = NextVoiceId();
+        stream.clip = clip;
+        stream.music = music;
+        stream.loop = loop;
+        stream.started = Clock::now();
+        return stream.voice;
     }
 
     // Channel index of a voice still sounding or paused, else -1.
@@ -152,6 +198,15 @@ SdlMixer::~SdlMixer() = default;
 
 VoiceId SdlMixer::Play(const std::shared_ptr<AudioClip>& clip, float volume, bool loop) {
     if (!clip || clip->samples() == 0) return 0;
+    if (clip->Streams() && clip->length() >= kStreamSeconds) {
+        // Music: read from its file as it plays; from memory when the file cannot be had.
+        const std::string path = clip->StreamFile();
+        if (!path.empty()) {
+            if (const VoiceId voice = impl_->PlayStream(clip, path, volume, loop)) return voice;
+            Log::Warning(std::string("[Audio] Cannot stream a clip\n <content>: ") + clip->name() +
+                         "\n <error>: " + Mix_GetError());
+        }
+    }
     Mix_Chunk* chunk = impl_->ChunkFor(clip);
     if (!chunk) return 0;
     const int ch = impl_->FreeChannel();
@@ -172,6 +227,10 @@ VoiceId SdlMixer::Play(const std::shared_ptr<AudioClip>& clip, float volume, boo
 }
 
 void SdlMixer::Stop(VoiceId voice) {
+    if (impl_->IsStream(voice)) {
+        impl_->EndStream();
+        return;
+    }
     const int ch = impl_->Find(voice);
     if (ch < 0) return;
     Mix_HaltChannel(ch);
@@ -179,12 +238,21 @@ void SdlMixer::Stop(VoiceId voice) {
 }
 
 void SdlMixer::StopAll() {
+    impl_->EndStream();
     Mix_HaltChannel(-1);
     for (auto& c : impl_->channels)
         c = {};
 }
 
 void SdlMixer::Pause(VoiceId voice) {
+    if (impl_->IsStream(voice)) {
+        Impl::Stream& st = impl_->stream;
+        if (st.paused) return;
+        Mix_PauseMusic();
+        st.paused = true;
+        st.pausedAt = Clock::now() - st.started;
+        return;
+    }
     const int ch = impl_->Find(voice);
     if (ch < 0) return;
     Impl::Channel& c = impl_->channels[static_cast<size_t>(ch)];
@@ -195,6 +263,14 @@ void SdlMixer::Pause(VoiceId voice) {
 }
 
 void SdlMixer::Resume(VoiceId voice) {
+    if (impl_->IsStream(voice)) {
+        Impl::Stream& st = impl_->stream;
+        if (!st.paused) return;
+        Mix_ResumeMusic();
+        st.paused = false;
+        st.started = Clock::now() - st.pausedAt;
+        return;
+    }
     const int ch = impl_->Find(voice);
     if (ch < 0) return;
     Impl::Channel& c = impl_->channels[static_cast<size_t>(ch)];
@@ -205,29 +281,46 @@ void SdlMixer::Resume(VoiceId voice) {
 }
 
 void SdlMixer::SetVolume(VoiceId voice, float volume) {
+    if (impl_->IsStream(voice)) {
+        Mix_VolumeMusic(static_cast<int>(std::lround(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME)));
+        return;
+    }
     const int ch = impl_->Find(voice);
     if (ch >= 0)
         Mix_Volume(ch, static_cast<int>(std::lround(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME)));
 }
 
 bool SdlMixer::IsPlaying(VoiceId voice) const {
+    if (impl_->IsStream(voice)) return !impl_->stream.paused;
     const int ch = impl_->Find(voice);
     return ch >= 0 && !impl_->channels[static_cast<size_t>(ch)].paused;
 }
 
 bool SdlMixer::IsPaused(VoiceId voice) const {
+    if (impl_->IsStream(voice)) return impl_->stream.paused;
     const int ch = impl_->Find(voice);
     return ch >= 0 && impl_->channels[static_cast<size_t>(ch)].paused;
 }
 
 float SdlMixer::Position(VoiceId voice) const {
-    const int ch = impl_->Find(voice);
-    if (ch < 0) return 0;
-    const Impl::Channel& c = impl_->channels[static_cast<size_t>(ch)];
-    const auto played = c.paused ? c.pausedAt : Clock::now() - c.started;
+    Clock::duration played{};
+    double length = 0;
+    bool loop = false;
+    if (impl_->IsStream(voice)) {
+        const Impl::Stream& st = impl_->stream;
+        played = st.paused ? st.pausedAt : Clock::now() - st.started;
+        length = st.clip->length();
+        loop = st.loop;
+    } else {
+        const int ch = impl_->Find(voice);
+        if (ch < 0) return 0;
+        const Impl::Channel& c = impl_->channels[static_cast<size_t>(ch)];
+        played = c.paused ? c.pausedAt : Clock::now() - c.started;
+        length = c.clip->length();
+        loop = c.loop;
+    }
     double seconds = std::chrono::duration<double>(played).count();
-    const double length = c.clip->length();
-    if (c.loop && length > 0) seconds = std::fmod(seconds, length);
+    if (loop && length > 0) seconds = std::fmod(seconds, length);
     return static_cast<float>(std::min(seconds, length));
 }
 

@@ -7,7 +7,9 @@
 namespace engine {
 
 // The audio device through SDL_mixer: one channel per voice (effects overlap freely, a looping
-// voice such as music keeps its channel), clips converted to the device format once and cached.
+// voice keeps its channel), clips converted to the device format once and cached. A long clip
+// (8 s or more: music) that has a file plays from it on SDL_mixer's music stream instead, read as
+// it plays; one such voice sounds at a time, a new one ending the last.
 // Opens the default driver, and falls back to the dummy driver when there is no sound card.
 class SdlMixer final : public AudioMixer {
   public:

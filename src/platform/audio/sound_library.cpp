@@ -4,6 +4,10 @@
 #include <atomic>
 #include <filesystem>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 #include "platform/audio/audio_clip.h"
 #include "platform/audio/clip_cache.h"
 #include "platform/audio/synth.h"
@@ -34,13 +38,10 @@ std::shared_ptr<AudioClip> Prepare(const std::string& path, const std::shared_pt
     const uint64_t key = ClipCache::Key(text);
     const int channels = p.channels;
     const size_t frames = p.frames;
-    auto render = [path, key, channels, frames, cache, render = std::move(p.render)] {
-        if (cache) {
-            if (auto pcm = cache->Load(key, channels, frames)) return std::move(*pcm);
-        }
-        std::vector<int16_t> pcm;
+    // Renders, logging what goes wrong with the recipe's path.
+    auto synthesise = [path, render = std::move(p.render)] {
         try {
-            pcm = render();
+            return render();
         } catch (const std::bad_alloc&) {
             // One recipe too large for this machine costs that sound only.
             LogBad(path, "not enough memory to render it");
@@ -49,11 +50,26 @@ std::shared_ptr<AudioClip> Prepare(const std::string& path, const std::shared_pt
             LogBad(path, e.what());
             throw;
         }
-        if (cache) cache->Store(key, channels, pcm);
-        return pcm;
     };
-    return std::make_shared<AudioClip>(std::filesystem::path(path).stem().string(), channels, frames,
-                                       std::move(render));
+    auto clip = std::make_shared<AudioClip>(std::filesystem::path(path).stem().string(), channels, frames,
+                                            [key, channels, frames, cache, synthesise] {
+                                                if (cache) {
+                                                    if (auto pcm = cache->Load(key, channels, frames))
+                                                        return std::move(*pcm);
+                                                }
+                                                std::vector<int16_t> pcm = synthesise();
+                                                if (cache) cache->Store(key, channels, pcm);
+                                                return pcm;
+                                            });
+    // With a cache every clip has its file there: Prefetch only makes the files (nothing is held
+    // in memory before it is heard), and a long clip (music) is played from its file as it plays.
+    if (cache) {
+        clip->SetStreamer([key, channels, frames, cache, synthesise]() -> std::string {
+            if (!cache->Holds(key, channels, frames) && !cache->Store(key, channels, synthesise())) return {};
+            return cache->PathOf(key);
+        });
+    }
+    return clip;
 }
 
 }  // namespace
@@ -65,12 +81,21 @@ struct SoundLibrary::Prefetcher {
     std::atomic<bool> cancelled{false};
     std::vector<std::thread> workers;
 
+    std::atomic<int> running{0};
+
     void Work() {
         while (!cancelled) {
             const size_t i = next++;
-            if (i >= queue.size()) return;
-            queue[i]->data();
+            if (i >= queue.size()) break;
+            const AudioClip& clip = *queue[i];
+            // A streamed clip only needs its file; the others are held in memory.
+            if (!clip.Streams() || clip.StreamFile().empty()) clip.data();
         }
+#ifdef __GLIBC__
+        // Rendering music needs tens of MB for a moment, in this thread's arena; the last worker
+        // gives what is free back to the system, so the run's memory shows what it holds.
+        if (--running == 0) malloc_trim(0);
+#endif
     }
     void Join(bool cancel) {
         if (cancel) cancelled = true;
@@ -136,7 +161,9 @@ void SoundLibrary::Prefetch(int threads) {
         return a->name() < b->name();
     });
     const int count = std::clamp(threads, 1, 2);
-    for (int i = 0; i < count && !prefetch_->queue.empty(); ++i)
+    if (prefetch_->queue.empty()) return;
+    prefetch_->running = count;
+    for (int i = 0; i < count; ++i)
         prefetch_->workers.emplace_back([p = prefetch_.get()] { p->Work(); });
 }
 

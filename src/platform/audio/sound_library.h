@@ -37,7 +37,9 @@ class SoundLibrary {
     // Checks one recipe file and adds it under its stem; false (and logged) when it is bad.
     bool LoadFile(const std::string& path);
     // Renders every clip not yet rendered on at most `threads` (1 or 2) worker threads, music
-    // first, and returns at once. Hearing a clip before its turn renders it on the spot.
+    // first, and returns at once: into the cache folder when there is one (a clip is then read
+    // from its file when first heard), else into memory. Hearing a clip before its turn renders
+    // it on the spot.
     void Prefetch(int threads = 2);
     // Waits for the prefetch workers to finish (or to stop, when `cancel`).
     void StopPrefetch(bool cancel = true);

@@ -69,26 +69,36 @@ TEST_F(ClipCacheTest, LoadingRendersNothingAndTheDeferredClipsSoundAsTheEagerRen
     EXPECT_FALSE(fs::exists(cache)) << "no cache folder was given";
 }
 
-TEST_F(ClipCacheTest, PrefetchRendersEveryClipOnWorkersAndTheNextRunReadsTheCache) {
-    std::vector<int16_t> first;
+TEST_F(ClipCacheTest, PrefetchFillsTheCacheMusicStreamsFromItAndTheNextRunReadsIt) {
+    const std::vector<int16_t> eager = Synth::RenderFile((root / "music" / "tune.json").string())->data();
     {
         SoundLibrary library;
         library.SetCacheFolder(cache.string());
         library.LoadAll(root.string());
         library.Prefetch(2);
         library.StopPrefetch(false);
-        for (const std::string& name : library.Names())
-            EXPECT_TRUE(library.Get(name)->IsRendered()) << name;
-        first = library.Get("tune")->data();
+        // Nothing is held in memory yet: each clip has its file, a WAVE file of its samples.
+        EXPECT_FALSE(library.Get("beep")->IsRendered());
+        EXPECT_EQ(library.Get("beep")->StreamFile(), CacheFileOf("sounds/beep.json").string());
+        const auto tune = library.Get("tune");
+        EXPECT_FALSE(tune->IsRendered());
+        ASSERT_EQ(tune->StreamFile(), CacheFileOf("music/tune.json").string());
+        const std::string wav = ReadAll(tune->StreamFile());
+        const AudioClip same("tune", 2, eager);
+        const std::vector<uint8_t> plain = same.EncodeWav();
+        ASSERT_GT(wav.size(), plain.size());
+        EXPECT_EQ(wav.substr(0, 4), "RIFF");
+        EXPECT_EQ(wav.substr(8, 4), "WAVE");
+        // The samples sit where a plain WAVE file of the clip has them.
+        EXPECT_EQ(wav.substr(44, plain.size() - 44), std::string(plain.begin() + 44, plain.end()));
     }
-    ASSERT_TRUE(fs::is_regular_file(CacheFileOf("music/tune.json")));
     ASSERT_TRUE(fs::is_regular_file(CacheFileOf("sounds/beep.json")));
     for (const auto& entry : fs::directory_iterator(cache))
-        EXPECT_EQ(entry.path().extension(), ".pcm") << "a temporary file was left: " << entry.path();
+        EXPECT_EQ(entry.path().extension(), ".wav") << "a temporary file was left: " << entry.path();
 
     // The cached samples are what plays: a file holding other (whole, valid) samples proves it.
     const uint64_t key = ClipCache::Key(ReadAll(root / "music" / "tune.json"));
-    std::vector<int16_t> marked = first;
+    std::vector<int16_t> marked = eager;
     marked[0] = 1234;
     WriteAll(CacheFileOf("music/tune.json"), ClipCache::Encode(key, 2, marked));
     SoundLibrary library;
@@ -105,14 +115,14 @@ TEST_F(ClipCacheTest, ADamagedOrForeignCacheFileIsIgnoredAndRebuilt) {
     std::string flipped = good;
     flipped[good.size() / 2] ^= 0x01;
     std::string otherKey = good;
-    otherKey[8] ^= 0x01;
+    otherKey[good.size() - 16] ^= 0x01;
     const struct {
         const char* what;
         std::string bytes;
     } cases[] = {
         {"empty", ""},
         {"cut short", good.substr(0, good.size() - 3)},
-        {"header only", good.substr(0, 24)},
+        {"header only", good.substr(0, 44)},
         {"a flipped sample bit", flipped},
         {"another recipe's key", otherKey},
         {"longer", good + "xx"},
@@ -123,6 +133,7 @@ TEST_F(ClipCacheTest, ADamagedOrForeignCacheFileIsIgnoredAndRebuilt) {
         fs::create_directories(cache);
         WriteAll(CacheFileOf("sounds/beep.json"), c.bytes);
         EXPECT_FALSE(ClipCache::Decode(c.bytes, key, 1, clip->samples())) << c.what;
+        EXPECT_FALSE(ClipCache(cache.string()).Holds(key, 1, clip->samples())) << c.what;
         SoundLibrary library;
         library.SetCacheFolder(cache.string());
         library.LoadAll(root.string());
@@ -130,6 +141,31 @@ TEST_F(ClipCacheTest, ADamagedOrForeignCacheFileIsIgnoredAndRebuilt) {
         EXPECT_EQ(ReadAll(CacheFileOf("sounds/beep.json")), good) << c.what << ": not rebuilt";
     }
     EXPECT_EQ(ClipCache::Decode(good, key, 1, clip->samples()), clip->data());
+    EXPECT_TRUE(ClipCache(cache.string()).Holds(key, 1, clip->samples()));
+}
+
+// Holds checks a file in blocks without reading it whole: whatever the length, where the blocks
+// end (the checksum or the trailer split between two), it agrees with Decode.
+TEST_F(ClipCacheTest, TheBlockwiseCheckAgreesWithDecodeAtEveryLength) {
+    const ClipCache files(cache.string());
+    fs::create_directories(cache);
+    // File sizes 68 + 2 * values: 65540 splits the checksum, 65548 the trailer, 65536 is one block.
+    for (const size_t values : {size_t{1}, size_t{32734}, size_t{32736}, size_t{32740}, size_t{100000}}) {
+        std::vector<int16_t> pcm(values);
+        for (size_t i = 0; i < values; ++i)
+            pcm[i] = static_cast<int16_t>(i * 7919);
+        const std::string good = ClipCache::Encode(42, 1, pcm);
+        WriteAll(files.PathOf(42), good);
+        EXPECT_TRUE(files.Holds(42, 1, values)) << values;
+        EXPECT_FALSE(files.Holds(43, 1, values)) << values;
+        for (const size_t at : {size_t{0}, size_t{50}, good.size() / 2, good.size() - 20, good.size() - 1}) {
+            std::string bad = good;
+            bad[at] ^= 0x10;
+            WriteAll(files.PathOf(42), bad);
+            EXPECT_FALSE(files.Holds(42, 1, values)) << values << " byte " << at;
+            EXPECT_FALSE(ClipCache::Decode(bad, 42, 1, values)) << values << " byte " << at;
+        }
+    }
 }
 
 TEST_F(ClipCacheTest, ARecipeThatRendersSilenceIsLoggedWhenHeardAndPlaysSilence) {
