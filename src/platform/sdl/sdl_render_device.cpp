@@ -60,28 +60,27 @@ TextureId SdlRenderDevice::CreateTexture(int w, int h, const uint32_t* rgba8) {
 
 void SdlRenderDevice::Upload(Texture& t, const uint32_t* rgba8) {
     const size_t count = static_cast<size_t>(t.w) * static_cast<size_t>(t.h);
-    const uint32_t* pixels = rgba8;
-    if (textureFormat_ != SDL_PIXELFORMAT_RGBA32) {
-        convert_.resize(count);
-        SDL_ConvertPixels(t.w, t.h, SDL_PIXELFORMAT_RGBA32, rgba8, t.w * 4, textureFormat_, convert_.data(),
-                          t.w * 4);
-        pixels = convert_.data();
-    }
-    SDL_UpdateTexture(t.texture, nullptr, pixels, t.w * 4);
+    const bool argb = textureFormat_ == SDL_PIXELFORMAT_ARGB8888;
+    if (argb) convert_.resize(count);
     t.words = (t.w + 63) / 64;
     t.seeThrough.assign(static_cast<size_t>(t.words) * static_cast<size_t>(t.h), 0u);
     bool any = false;
+    // One pass: the texels in the texture's format, and which of them are see-through.
     for (int y = 0; y < t.h; ++y) {
-        const uint32_t* row = rgba8 + static_cast<size_t>(y) * static_cast<size_t>(t.w);
+        const size_t row = static_cast<size_t>(y) * static_cast<size_t>(t.w);
         uint64_t* bits = &t.seeThrough[static_cast<size_t>(y) * static_cast<size_t>(t.words)];
         for (int x = 0; x < t.w; ++x) {
-            uint8_t bytes[4];
-            std::memcpy(bytes, &row[x], 4);
-            if (bytes[3] == 255) continue;
+            uint8_t c[4];
+            std::memcpy(c, &rgba8[row + static_cast<size_t>(x)], 4);
+            if (argb)
+                convert_[row + static_cast<size_t>(x)] =
+                    uint32_t{c[3]} << 24 | uint32_t{c[0]} << 16 | uint32_t{c[1]} << 8 | uint32_t{c[2]};
+            if (c[3] == 255) continue;
             bits[x >> 6] |= uint64_t{1} << (x & 63);
             any = true;
         }
     }
+    SDL_UpdateTexture(t.texture, nullptr, argb ? convert_.data() : rgba8, t.w * 4);
     if (!any) {
         t.seeThrough.clear();
         t.seeThrough.shrink_to_fit();

@@ -52,6 +52,11 @@ std::unique_ptr<WindowDevice> WindowDevice::Create(const WindowOptions& options)
         Log::Error(std::string("[Render] Cannot open the window\n <error>: ") + SDL_GetError());
         return nullptr;
     }
+    // A software renderer draws into the window's surface; SDL would otherwise show that surface
+    // through an OpenGL texture (on a machine without a GPU, a second software rasteriser running
+    // on every core). Presenting it directly (X11 shared memory) costs a copy. The environment
+    // variable of the same name still decides when set.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     Uint32 rflags = SDL_RENDERER_ACCELERATED;
     if (options.vsync) rflags |= SDL_RENDERER_PRESENTVSYNC;
     SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, rflags);
