@@ -5,8 +5,10 @@
 
 #include "platform/core/game_object.h"
 #include "platform/core/template.h"
+#include "platform/ui/event_system.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/scroll_list_source.h"
+#include "platform/ui/selectable.h"
 
 namespace engine {
 
@@ -91,6 +93,29 @@ void ScrollList::SetScrollPosition(float position) {
     scrollPosition_ = clamped;
     Layout();
     UpdateVisible(false);
+}
+
+void ScrollList::ScrollIntoView(int index) {
+    if (index < 0 || index >= cellCount()) return;
+    const auto i = static_cast<size_t>(index);
+    // A quarter of each neighbour shows too, so keys and the pad find the next cell to go to.
+    const float before = i > 0 ? sizes_[i - 1] * 0.25f + spacing : 0;
+    const float after = i + 1 < sizes_.size() ? sizes_[i + 1] * 0.25f + spacing : 0;
+    const float start = tops_[i] - before;
+    const float end = tops_[i] + sizes_[i] + after;
+    if (end - start > viewportHeight())
+        SetScrollPosition(tops_[i]);
+    else if (start < scrollPosition_)
+        SetScrollPosition(start);
+    else if (end > scrollPosition_ + viewportHeight())
+        SetScrollPosition(end - viewportHeight());
+}
+
+int ScrollList::IndexOfViewHolding(const GameObject* object) const {
+    for (const GameObject* o = object; o; o = o->parent())
+        for (const ActiveView& a : active_)
+            if (a.view.Get() == o) return a.index;
+    return -1;
 }
 
 GameObject* ScrollList::GetViewAt(int index) const {
@@ -230,6 +255,13 @@ void ScrollList::LateUpdate() {
         SetScrollPosition(std::min(scrollPosition_, ScrollSize()));
         UpdateVisible(false);
     }
+    // The focus moved by keys or the pad onto a cell: show that cell whole. Only on a change of
+    // focus, so a drag or the wheel may still take a focused cell out of view.
+    Selectable* focused = EventSystem::Current().selected();
+    GameObject* focus = focused ? focused->gameObject() : nullptr;
+    if (focus == lastFocus_.Get()) return;
+    lastFocus_ = focus;
+    if (const int index = IndexOfViewHolding(focus); index >= 0) ScrollIntoView(index);
 }
 
 }  // namespace engine

@@ -21,8 +21,9 @@ class Template;
 // axis and to fill a view; it keeps only the views that the viewport shows (at most those that
 // fit plus one) and recycles the ones that scroll out. Cells span the viewport across the axis.
 // Dragging and the mouse wheel scroll it, clamped to the content. Scroll positions are canvas
-// units from the start (the top, or the left). Give the viewport a RectMask2D to clip the cells
-// and a raycast-target Image to catch drags.
+// units from the start (the top, or the left). Keys and the pad reach the cells too: a widget in
+// a cell that takes the focus is scrolled whole into view, which brings the next cell in beside
+// it. Give the viewport a RectMask2D to clip the cells and a raycast-target Image to catch drags.
 class ScrollList final : public Component,
                          public IBeginDragHandler,
                          public IDragHandler,
@@ -57,6 +58,11 @@ class ScrollList final : public Component,
     void Refresh();
     // Scrolls so that cell `index` is at the start (as far as the clamp allows).
     void ScrollTo(int index);
+    // Scrolls the least that shows cell `index` whole with a quarter of each neighbour (only the
+    // cell, from its start, when that does not fit); nothing when it already shows so.
+    void ScrollIntoView(int index);
+    // The shown cell whose view holds `object` (or is it), or -1.
+    int IndexOfViewHolding(const GameObject* object) const;
 
     float scrollPosition() const { return scrollPosition_; }
     void SetScrollPosition(float position);
@@ -104,6 +110,7 @@ class ScrollList final : public Component,
     float contentHeight_ = 0;
     float scrollPosition_ = 0;
     float lastViewport_ = -1;
+    WeakRef<GameObject> lastFocus_;
     std::vector<ActiveView> active_;
     std::vector<WeakRef<GameObject>> recycled_;
     int created_ = 0;

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "platform/ui/event_system.h"
+#include "platform/ui/navigation_scope.h"
 #include "platform/ui/rect_mask2d.h"
 #include "platform/ui/scroll_list.h"
 #include "platform/ui/scroll_list_source.h"
@@ -121,6 +122,32 @@ TEST_F(ScrollListTest, DraggingScrollsWithoutClickingTheCellUnderThePointer) {
     ASSERT_NE(list->GetViewAt(5), nullptr);
     Click({300, 75});
     EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(ScrollListTest, KeysAndThePadWalkTheWholeListCellByCell) {
+    // The focus on the last cell in view brings a part of the next one in, so it can be reached.
+    canvasRect->gameObject()->AddComponent<NavigationScope>();
+    EventSystem::Current().SetSelected(list->GetViewAt(4)->GetComponent<Button>());
+    Frame();
+    EXPECT_NEAR(list->scrollPosition(), 25, 1e-3f);
+    ASSERT_NE(list->GetViewAt(5), nullptr);
+    for (int i = 5; i < 40; ++i) {
+        ASSERT_TRUE(EventSystem::Current().MoveFocus({0, -1})) << i;
+        Frame();
+        EXPECT_EQ(list->IndexOfViewHolding(EventSystem::Current().selected()->gameObject()), i);
+        ExpectViewsInPlace();
+    }
+    EXPECT_EQ(list->scrollPosition(), list->ScrollSize());
+    // And back up: the cell above shows in part before the focus gets there.
+    EXPECT_TRUE(EventSystem::Current().MoveFocus({0, 1}));
+    Frame();
+    EXPECT_NEAR(list->scrollPosition(), 3500, 1e-3f);
+    for (int i = 0; i < 5; ++i) {
+        EventSystem::Current().MoveFocus({0, 1});
+        Frame();
+    }
+    EXPECT_NEAR(list->scrollPosition(), 3300 - 25, 1e-3f);
+    EXPECT_LE(list->createdViewCount(), 6);
 }
 
 // The same cells running to the right in a viewport five cells wide at screen (100, 100).
