@@ -97,6 +97,16 @@ TEST_F(ControlsFrameFixture, APressedKeyIsBoundSwappedAndStoredWhileEscapeOnlyCa
     EXPECT_FALSE(frame->captureOverlay->activeSelf());
     Key(KeyCode::Escape);
     EXPECT_FALSE(Open());
+
+    // A click anywhere gives up a capture too, binding nothing.
+    frame->OnShow(nullptr, true);
+    Choose(kJump, kKey1);
+    Input::QueuePointerDown(-1, {10, 10});
+    world.Step();
+    Input::QueuePointerUp(-1, {10, 10});
+    world.Step();
+    EXPECT_FALSE(frame->IsCapturing());
+    EXPECT_EQ(Label(kJump, kKey1), "C");
 }
 
 TEST_F(ControlsFrameFixture, PadCaptureWaitsForANewPressAndBackOrTheTimeoutCancels) {
