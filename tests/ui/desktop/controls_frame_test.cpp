@@ -8,6 +8,7 @@
 #include "platform/core/template.h"
 #include "platform/input/input.h"
 #include "platform/ui/button.h"
+#include "platform/ui/event_system.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/text.h"
 #include "tests/support/test_world.h"
@@ -107,6 +108,23 @@ TEST_F(ControlsFrameFixture, APressedKeyIsBoundSwappedAndStoredWhileEscapeOnlyCa
     world.Step();
     EXPECT_FALSE(frame->IsCapturing());
     EXPECT_EQ(Label(kJump, kKey1), "C");
+}
+
+TEST_F(ControlsFrameFixture, TheKeysWalkTheTableToTheButtons) {
+    const auto focused = [] { return engine::EventSystem::Current().selected(); };
+    Key(KeyCode::Down);  // the first key press focuses JUMP's first key
+    EXPECT_EQ(focused(), frame->rows[kJump].cells[kKey1]);
+    Key(KeyCode::Down);
+    EXPECT_EQ(focused(), frame->rows[kAttack].cells[kKey1]);
+    for (int i = 0; i < 3; ++i)
+        Key(KeyCode::Right);
+    EXPECT_EQ(focused(), frame->rows[kAttack].cells[3]);
+    Key(KeyCode::Right);
+    EXPECT_EQ(focused(), frame->btn_Reset);
+    Key(KeyCode::Down);
+    EXPECT_EQ(focused(), frame->btn_Close);
+    Key(KeyCode::Return);
+    EXPECT_FALSE(Open());
 }
 
 TEST_F(ControlsFrameFixture, PadCaptureWaitsForANewPressAndBackOrTheTimeoutCancels) {
