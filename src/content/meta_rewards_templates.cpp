@@ -21,7 +21,9 @@
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
 #include "platform/ui/navigation_scope.h"
+#include "platform/ui/rect_mask2d.h"
 #include "platform/ui/rect_transform.h"
+#include "platform/ui/scroll_list.h"
 #include "platform/ui/text.h"
 #include "player/spine_base_ui.h"
 #include "ui/ingame/button_close.h"
@@ -185,7 +187,7 @@ std::vector<ItemStack> RewardList(const char* file) {
 engine::GameObject* BuildDailyFrame() {
     RectTransform* root = UiKit::FrameRoot("DailyFrame", true);
     auto* frame = root->gameObject()->AddComponent<DailyFrame>();
-    RectTransform* panel = UiKit::TitledPanel("Panel", root, {0, -20}, {1560, 960}, "DAILY REWARD");
+    RectTransform* panel = UiKit::TitledPanel("Panel", root, {0, -50}, {1560, 960}, "DAILY REWARD");
     frame->lstReward = RewardList("Items/Lists/daily_reward.json");
 
     constexpr Vec2 kCell{330, 320};
@@ -235,7 +237,7 @@ engine::GameObject* BuildDailyFrame() {
 engine::GameObject* BuildSpinFrame() {
     RectTransform* root = UiKit::FrameRoot("SpinFrame", true);
     auto* frame = root->gameObject()->AddComponent<SpinFrame>();
-    RectTransform* panel = UiKit::TitledPanel("Panel", root, {0, -20}, {1560, 940}, "LUCKY SPIN");
+    RectTransform* panel = UiKit::TitledPanel("Panel", root, {0, -50}, {1560, 940}, "LUCKY SPIN");
     frame->lstReward = RewardList("Items/Lists/lucky_spin.json");
 
     constexpr Vec2 kWheelAt{-290, -40};
@@ -290,40 +292,44 @@ engine::GameObject* BuildSpinFrame() {
     return root->gameObject();
 }
 
-engine::GameObject* BuildGiftsFrame() {
+// One gift's card, stretched by the row to its height: the hero wearing the skin, then the
+// count, the progress bar and the button along the bottom.
+engine::GameObject* BuildGiftCard() {
+    RectTransform* card = RectTransform::Create("GiftCard");
+    UiKit::AddImage(card, "ui/cell")->type = engine::Image::Type::Sliced;
+    auto* view = card->gameObject()->AddComponent<GiftsView>();
+    view->spinbase = InterfaceHero(UiKit::At("Hero", card, {0.5f, 0}, {0, 290}, {260, 300}), 1.3f);
+    view->txt_Precent =
+        UiKit::Label("Count", card, {0.5f, 0}, {0, 214}, {280, 60}, "0 /0", UiKit::kBodySize, UiKit::kWhite);
+    view->img_Progress = UiKit::Bar("Progress", card, {0.5f, 0}, {0, 166}, {260, 38}, "ui/bar_fill_green");
+    view->btn_Ads = UiKit::IconButton("Watch", card, {0.5f, 0}, {0, 24}, {280, 124}, "props/ad_badge",
+                                      "WATCH", UiKit::Style::Blue);
+    view->btn_Get = UiKit::TextButton("Collect", card, {0.5f, 0}, {0, 24}, {280, 124}, "GET");
+    RectTransform* done = UiKit::At("Collected", card, {0.5f, 0}, {0, 24}, {124, 124});
+    UiKit::AddImage(done, "ui/icon_check")->preserveAspect = true;
+    view->objCollected = done->gameObject();
+    return card->gameObject();
+}
+
+engine::GameObject* BuildGiftsFrame(const engine::Template* card) {
     RectTransform* root = UiKit::FrameRoot("GiftsFrame", true);
     auto* frame = root->gameObject()->AddComponent<GiftsFrame>();
-    RectTransform* panel = UiKit::TitledPanel("Panel", root, {0, -20}, {1580, 960}, "GIFTS");
+    RectTransform* panel = UiKit::TitledPanel("Panel", root, {0, -50}, {1580, 960}, "GIFTS");
     frame->lstGiftData = CatalogueLoader::LoadGiftList(engine::Assets::Path("Items/Lists/gifts.json"));
 
-    // Two rows: four gifts over three, each a card with the hero, the count and its button.
-    constexpr Vec2 kCard{340, 400};
-    const size_t count = std::max<size_t>(frame->lstGiftData.size(), 1);
-    const size_t top = (count + 1) / 2;
-    for (size_t i = 0; i < count; ++i) {
-        const bool upper = i < top;
-        const size_t inRow = upper ? top : count - top;
-        const size_t column = upper ? i : i - top;
-        const float x =
-            (static_cast<float>(column) - (static_cast<float>(inRow) - 1) / 2.0f) * (kCard.x + 30);
-        const float y = upper ? 190.0f : -240.0f;
-        RectTransform* card = UiKit::At("Gift" + std::to_string(i + 1), panel, {0.5f, 0.5f}, {x, y}, kCard);
-        UiKit::AddImage(card, "ui/cell")->type = engine::Image::Type::Sliced;
-        auto* view = card->gameObject()->AddComponent<GiftsView>();
-        // From the bottom: the button, the progress bar, the count, then the hero standing on them.
-        view->spinbase = InterfaceHero(UiKit::At("Hero", card, {0.5f, 0}, {0, 258}, {200, 130}), 0.7f);
-        view->txt_Precent = UiKit::Label("Count", card, {0.5f, 0}, {0, 204}, {300, 52}, "0 /0",
-                                         UiKit::kBodySize, UiKit::kWhite);
-        view->img_Progress =
-            UiKit::Bar("Progress", card, {0.5f, 0}, {0, 160}, {280, 38}, "ui/bar_fill_green");
-        view->btn_Ads = UiKit::IconButton("Watch", card, {0.5f, 0}, {0, 22}, {300, 124}, "props/ad_badge",
-                                          "WATCH", UiKit::Style::Blue);
-        view->btn_Get = UiKit::TextButton("Collect", card, {0.5f, 0}, {0, 22}, {300, 124}, "GET");
-        RectTransform* done = UiKit::At("Collected", card, {0.5f, 0}, {0, 22}, {124, 124});
-        UiKit::AddImage(done, "ui/icon_check")->preserveAspect = true;
-        view->objCollected = done->gameObject();
-        frame->lstGiftView.push_back(view);
-    }
+    // The cards in a row that scrolls sideways: four show whole and the next peeks in.
+    RectTransform* viewport = UiKit::Rect("List", panel, {0, 0}, {1, 1}, {0, -40}, {-100, -240});
+    UiKit::AddImage(viewport, nullptr, engine::Color::FromRGBA8(0x1a, 0x1c, 0x2c, 0x60))->raycastTarget =
+        true;
+    viewport->gameObject()->AddComponent<engine::RectMask2D>();
+    auto* list = viewport->gameObject()->AddComponent<engine::ScrollList>();
+    list->SetAxis(engine::ScrollList::Axis::Horizontal);
+    list->cellTemplate = card;
+    list->spacing = 30;
+    list->paddingTop = 30;
+    list->paddingBottom = 30;
+    frame->myScroller = list;
+    frame->widthCard = 320;
     Closable(root, panel, frame);
     frame->showAnimation = UiKit::PopIn(root->gameObject(), panel);
     return root->gameObject();
@@ -337,7 +343,8 @@ void RegisterMetaRewardsTemplates() {
     AddLightSprite();
     engine::Templates::Register("DailyFrame", BuildDailyFrame);
     engine::Templates::Register("SpinFrame", BuildSpinFrame);
-    engine::Templates::Register("GiftsFrame", BuildGiftsFrame);
+    const engine::Template& card = engine::Templates::Register("GiftCard", BuildGiftCard);
+    engine::Templates::Register("GiftsFrame", [&card] { return BuildGiftsFrame(&card); });
 }
 
 }  // namespace game::content

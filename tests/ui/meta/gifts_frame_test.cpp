@@ -12,11 +12,10 @@ namespace {
 
 class GiftsFrameTest : public RewardScreensFixture {
   protected:
-    // The shown view of the skin; null when none shows it.
+    // The shown view of the skin, scrolled into view; null when none shows it.
     static GiftsView* ViewOf(GiftsFrame* frame, ItemID skin) {
-        for (GiftsView* v : frame->lstGiftView)
-            if (v->gameObject()->activeSelf() && v->Gift().IDSkin == skin) return v;
-        return nullptr;
+        GiftsView* v = frame->ViewOf(skin);
+        return v && v->gameObject()->activeInHierarchy() && v->Gift().IDSkin == skin ? v : nullptr;
     }
     static std::string Buttons(GiftsView* v) {
         const bool watch = v->btn_Ads->gameObject()->activeSelf();
@@ -79,10 +78,7 @@ TEST_F(GiftsFrameTest, ASaveFromAnotherGiftSetIsMatchedBySkinNotByPosition) {
     GiftsFrame* frame = Open<GiftsFrame>();
     EXPECT_EQ(ViewOf(frame, ItemID::SKIN_05), nullptr);
     EXPECT_EQ(ViewOf(frame, kept)->txt_Precent->text, "1 /" + std::to_string(authored[1].TurnAds));
-    int shown = 0;
-    for (GiftsView* v : frame->lstGiftView)
-        shown += v->gameObject()->activeSelf();
-    EXPECT_EQ(shown, static_cast<int>(authored.size()));
+    EXPECT_EQ(frame->ShownCount(), static_cast<int>(authored.size()));
     for (const GiftData& d : authored) {
         ASSERT_NE(ViewOf(frame, d.IDSkin), nullptr) << ItemIDName(d.IDSkin);
         EXPECT_EQ(Record().GiftsSave.GetGiftSByItemID(d.IDSkin)->TurnWatch, d.IDSkin == kept ? 1 : 0);
