@@ -1,5 +1,8 @@
 #pragma once
 
+#include <cstdint>
+#include <type_traits>
+
 #include "platform/core/coroutine.h"
 #include "platform/core/object.h"
 
@@ -65,6 +68,23 @@ class Component : public Object {
     bool isAwake() const { return awake_; }
     bool isStarted() const { return started_; }
 
+    // One bit per contact callback, in the order declared above.
+    enum ContactHook : uint8_t {
+        kTriggerEnterHook = 1 << 0,
+        kTriggerStayHook = 1 << 1,
+        kTriggerExitHook = 1 << 2,
+        kCollisionEnterHook = 1 << 3,
+        kCollisionStayHook = 1 << 4,
+        kCollisionExitHook = 1 << 5,
+        kAllContactHooks = 0x3f
+    };
+    // The contact callbacks this component's class overrides; the physics sends it no others.
+    // Components added through AddComponent know theirs; any other keeps all bits (conservative).
+    uint8_t contactHooks() const { return contactHooks_; }
+    // The contact callbacks class T overrides (a hook hidden behind private access counts as overridden).
+    template <class T>
+    static constexpr uint8_t ContactHooksOf();
+
   protected:
     // Components that never need per-frame calls (Transform) turn this off in their constructor.
     bool receivesUpdates_ = true;
@@ -77,6 +97,7 @@ class Component : public Object {
     friend class GameObject;
     friend class Engine;
     friend class CoroutineScheduler;
+    friend class PhysicsWorld;
     friend void Destroy(Component*);
     GameObject* gameObject_ = nullptr;
     bool enabled_ = true;
@@ -87,7 +108,45 @@ class Component : public Object {
     bool destroyed_ = false;
     int liveIndex_ = -1;
     int coroutineCount_ = 0;
+    uint8_t contactHooks_ = kAllContactHooks;
 };
+
+template <class T>
+constexpr uint8_t Component::ContactHooksOf() {
+    // &T::Hook names Component's own member exactly when no class from Component down to T overrides it.
+    uint8_t hooks = kAllContactHooks;
+    if constexpr (requires {
+                      requires std::is_same_v<decltype(&T::OnTriggerEnter2D),
+                                              void (Component::*)(Collider2D*)>;
+                  })
+        hooks &= static_cast<uint8_t>(~kTriggerEnterHook);
+    if constexpr (requires {
+                      requires std::is_same_v<decltype(&T::OnTriggerStay2D),
+                                              void (Component::*)(Collider2D*)>;
+                  })
+        hooks &= static_cast<uint8_t>(~kTriggerStayHook);
+    if constexpr (requires {
+                      requires std::is_same_v<decltype(&T::OnTriggerExit2D),
+                                              void (Component::*)(Collider2D*)>;
+                  })
+        hooks &= static_cast<uint8_t>(~kTriggerExitHook);
+    if constexpr (requires {
+                      requires std::is_same_v<decltype(&T::OnCollisionEnter2D),
+                                              void (Component::*)(const Collision2D&)>;
+                  })
+        hooks &= static_cast<uint8_t>(~kCollisionEnterHook);
+    if constexpr (requires {
+                      requires std::is_same_v<decltype(&T::OnCollisionStay2D),
+                                              void (Component::*)(const Collision2D&)>;
+                  })
+        hooks &= static_cast<uint8_t>(~kCollisionStayHook);
+    if constexpr (requires {
+                      requires std::is_same_v<decltype(&T::OnCollisionExit2D),
+                                              void (Component::*)(const Collision2D&)>;
+                  })
+        hooks &= static_cast<uint8_t>(~kCollisionExitHook);
+    return hooks;
+}
 
 }  // namespace engine
 

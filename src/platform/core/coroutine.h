@@ -1,6 +1,7 @@
 #pragma once
 
 #include <coroutine>
+#include <cstddef>
 #include <cstdint>
 #include <exception>
 #include <functional>
@@ -17,6 +18,14 @@ struct CoroutineWait {
     uint64_t childId = 0;             // Child: the id of a routine that must finish first
 };
 
+namespace detail {
+// Coroutine frames come from free lists by size class (64-byte steps up to 4 KiB; larger ones
+// from the heap), so routines started during play reuse the frames of those that ended.
+// Main thread only, like the scheduler.
+void* AllocateCoroutineFrame(std::size_t size);
+void FreeCoroutineFrame(void* frame, std::size_t size) noexcept;
+}  // namespace detail
+
 // A frame-stepped routine: a C++20 coroutine run by the engine's scheduler. Start one with
 // Component::StartCoroutine(Member(args)). Take arguments by value; never a capturing lambda.
 class Coroutine {
@@ -24,6 +33,10 @@ class Coroutine {
     struct promise_type {
         CoroutineWait wait;
         std::exception_ptr error;
+        static void* operator new(std::size_t size) { return detail::AllocateCoroutineFrame(size); }
+        static void operator delete(void* frame, std::size_t size) noexcept {
+            detail::FreeCoroutineFrame(frame, size);
+        }
         Coroutine get_return_object() {
             return Coroutine(std::coroutine_handle<promise_type>::from_promise(*this));
         }

@@ -102,8 +102,9 @@ void Engine::ForEachLive(F&& call) {
 }
 
 void Engine::RunPendingStarts() {
+    // The batch and the list trade buffers, so neither is given up: Start may queue more.
     while (!pendingStart_.empty()) {
-        std::vector<Component*> batch;
+        std::vector<Component*>& batch = startBatch_;
         batch.swap(pendingStart_);
         for (Component* c : batch) {
             if (c->live_ && !c->started_) {
@@ -111,6 +112,7 @@ void Engine::RunPendingStarts() {
                 c->Start();
             }
         }
+        batch.clear();
     }
 }
 

@@ -149,6 +149,8 @@ class Engine {
     std::vector<Component*> live_;
     size_t liveHoles_ = 0;
     std::vector<Component*> pendingStart_;
+    std::vector<Component*> startBatch_;           // the starts being run (RunPendingStarts)
+    std::vector<WeakRef<GameObject>> activating_;  // RefreshActiveInHierarchy's objects, as a stack
     // Weak: an object queued here may be freed first (its parent destroyed during an unload).
     std::vector<WeakRef<GameObject>> destroyQueue_;
     std::vector<WeakRef<Component>> destroyComponentQueue_;

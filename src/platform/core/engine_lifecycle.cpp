@@ -99,19 +99,23 @@ void Engine::ComponentSetEnabled(Component* c, bool value) {
 void Engine::RefreshActiveInHierarchy(GameObject* go) {
     const bool now = go->activeSelf_ && (!go->parent_ || go->parent_->activeInHierarchy_);
     if (now == go->activeInHierarchy_) return;
-    // Every object below that follows this one (those not switched off themselves).
-    std::vector<GameObject*> changed;
+    // Every object below that follows this one (those not switched off themselves). The list sits
+    // above that of any activation it interrupts (an OnEnable may switch other objects).
+    const size_t begin = activating_.size();
     auto mark = [&](auto&& self, GameObject* o) -> void {
         o->activeInHierarchy_ = now;
-        changed.push_back(o);
+        activating_.emplace_back(o);
         for (auto& ch : o->children_)
             if (ch->activeSelf_) self(self, ch.get());
     };
     mark(mark, go);
-    if (go->underConstruction_) return;
-    std::vector<WeakRef<GameObject>> refs(changed.begin(), changed.end());
-    for (auto& ref : refs) {
-        GameObject* o = ref.Get();
+    const size_t end = activating_.size();
+    if (go->underConstruction_) {
+        activating_.resize(begin);
+        return;
+    }
+    for (size_t i = begin; i < end; ++i) {
+        GameObject* o = activating_[i].Get();
         if (!o) continue;
         if (now) {
             AwakenObject(o);
@@ -123,6 +127,7 @@ void Engine::RefreshActiveInHierarchy(GameObject* go) {
             }
         }
     }
+    activating_.resize(begin);
 }
 
 }  // namespace engine

@@ -61,6 +61,7 @@ void GameObject::ReplaceTransform(std::unique_ptr<Transform> t) {
     t->localScale_ = old->localScale_;
     transform_ = t.get();
     components_[0] = std::move(t);
+    transform_->ForceSubtreeDirty();  // the children's caches hang off the transform just gone
     Engine::Current().OnComponentAdded(transform_);
 }
 

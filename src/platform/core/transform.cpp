@@ -57,7 +57,26 @@ Transform::Transform() {
 
 void Transform::Touch() {
     ++changeCounter_;
+    eulerDirty_ = true;  // a root's angles are cached from its local ones, without the matrix
+    MarkWorldDirty();
     OnTransformChanged();
+}
+
+void Transform::MarkWorldDirty() {
+    if (worldDirty_) return;
+    worldDirty_ = true;
+    eulerDirty_ = true;
+    stamp_ = changeCounter_;
+    for (const auto& child : gameObject()->children_)
+        child->transform_->MarkWorldDirty();
+}
+
+void Transform::ForceSubtreeDirty() {
+    worldDirty_ = true;
+    eulerDirty_ = true;
+    stamp_ = ++changeCounter_;
+    for (const auto& child : gameObject()->children_)
+        child->transform_->ForceSubtreeDirty();
 }
 
 void Transform::SetLocalPosition(Vec3 p) {
@@ -73,10 +92,15 @@ void Transform::SetLocalScale(Vec3 s) {
     Touch();
 }
 
-Mat4 Transform::localToWorldMatrix() const {
-    Mat4 local = Mat4::TRS(localPosition_, localEuler_, localScale_);
-    const Transform* p = parent();
-    return p ? p->localToWorldMatrix() * local : local;
+const Mat4& Transform::localToWorldMatrix() const {
+    if (worldDirty_) {
+        const Mat4 local = Mat4::TRS(localPosition_, localEuler_, localScale_);
+        const Transform* p = parent();
+        world_ = p ? p->localToWorldMatrix() * local : local;
+        worldDirty_ = false;
+        eulerDirty_ = true;
+    }
+    return world_;
 }
 
 Vec3 Transform::position() const {
@@ -90,9 +114,20 @@ void Transform::SetPosition(Vec3 world) {
 }
 
 Vec3 Transform::eulerAngles() const {
-    if (!parent())
-        return {WrapDegrees(localEuler_.x), WrapDegrees(localEuler_.y), WrapDegrees(localEuler_.z)};
-    return DecomposeEuler(localToWorldMatrix());
+    if (!parent()) {
+        if (eulerDirty_) {
+            worldEuler_ = {WrapDegrees(localEuler_.x), WrapDegrees(localEuler_.y),
+                           WrapDegrees(localEuler_.z)};
+            eulerDirty_ = false;
+        }
+        return worldEuler_;
+    }
+    const Mat4& world = localToWorldMatrix();  // clears the matrix first: it marks the angles stale
+    if (eulerDirty_) {
+        worldEuler_ = DecomposeEuler(world);
+        eulerDirty_ = false;
+    }
+    return worldEuler_;
 }
 
 void Transform::SetEulerAngles(Vec3 e) {

@@ -33,7 +33,8 @@ class Transform : public Component {
     Vec3 right() const;
     Vec3 up() const;
 
-    Mat4 localToWorldMatrix() const;
+    // Cached: recomputed only after this transform or an ancestor changed.
+    const Mat4& localToWorldMatrix() const;
     Mat4 worldToLocalMatrix() const { return localToWorldMatrix().InverseAffine(); }
     Vec3 TransformPoint(Vec3 p) const { return localToWorldMatrix().MultiplyPoint(p); }
     Vec3 InverseTransformPoint(Vec3 p) const { return worldToLocalMatrix().MultiplyPoint(p); }
@@ -59,6 +60,12 @@ class Transform : public Component {
     // Bumped by every change of this transform or an ancestor; lets caches (physics, layout)
     // notice moves cheaply. Global, monotonic.
     static uint64_t ChangeCounter() { return changeCounter_; }
+    // A value that differs from every earlier one read here once this transform's world pose
+    // (its own or an ancestor's change) may have changed since; equal values mean no change.
+    uint64_t WorldChangeStamp() const {
+        localToWorldMatrix();
+        return stamp_;
+    }
 
   protected:
     virtual void OnTransformChanged() {}
@@ -66,9 +73,19 @@ class Transform : public Component {
   private:
     friend class GameObject;
     void Touch();
+    // Marks the world caches of this transform and its subtree stale. A stale transform's
+    // descendants are all stale, so the walk stops at one that already is.
+    void MarkWorldDirty();
+    // The same without that shortcut (after a transform was replaced under its children).
+    void ForceSubtreeDirty();
     Vec3 localPosition_{0, 0, 0};
     Vec3 localEuler_{0, 0, 0};
     Vec3 localScale_{1, 1, 1};
+    mutable Mat4 world_;
+    mutable Vec3 worldEuler_;
+    mutable bool worldDirty_ = true;
+    mutable bool eulerDirty_ = true;
+    uint64_t stamp_ = 0;  // changeCounter_ when the world caches last went stale
     static inline uint64_t changeCounter_ = 0;
 };
 

@@ -110,8 +110,10 @@ struct State {
     int screenHeight = kDefaultScreenHeight;
     std::map<std::string, ButtonRecord, std::less<>> buttons;
     std::map<std::string, AxisRecord, std::less<>> axes;
-    std::vector<Event> queued;   // arrived since the last BeginFrame
-    std::vector<Event> carried;  // held back from the last BeginFrame, older than `queued`
+    std::vector<Event> queued;           // arrived since the last BeginFrame
+    std::vector<Event> carried;          // held back from the last BeginFrame, older than `queued`
+    std::vector<Event> applying, extra;  // ApplyEvents' scratch
+    std::vector<SourceId> blocked;
     std::vector<std::pair<int, std::function<void()>>> polls;
     // Named buttons read released and axes 0 while set (a full-screen advert is up).
     bool controlsHeld = false;
@@ -296,15 +298,20 @@ void StartFrame() {
 
 void ApplyEvents() {
     State& st = S();
-    std::vector<Event> events = std::move(st.carried);
+    // Lists kept in the state, so that a frame with input allocates nothing once they have grown.
+    std::vector<Event>& events = st.applying;
+    events.clear();
+    events.insert(events.end(), std::make_move_iterator(st.carried.begin()),
+                  std::make_move_iterator(st.carried.end()));
     st.carried.clear();
     events.insert(events.end(), std::make_move_iterator(st.queued.begin()),
                   std::make_move_iterator(st.queued.end()));
     st.queued.clear();
 
     // Sources with an event held back: their later events wait too, so their order is kept.
-    std::vector<SourceId> blocked;
-    std::vector<Event> extra;
+    std::vector<SourceId>& blocked = st.blocked;
+    blocked.clear();
+    std::vector<Event>& extra = st.extra;
     for (size_t i = 0; i < events.size(); ++i) {
         const SourceId source = SourceOf(events[i]);
         const bool tracked = source.category >= 0;
@@ -321,6 +328,7 @@ void ApplyEvents() {
         }
         if (held) st.carried.push_back(std::move(events[i]));
     }
+    events.clear();
 }
 
 float AxisValue(std::string_view name);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 
 #include "platform/core/component.h"
@@ -94,7 +95,8 @@ class Collider2D : public Component {
     BodyShape shape_;
     int cachedLayer_ = 0;
     int registryIndex_ = -1;
-    bool inWorld_ = false;  // registered with the world (enabled and active)
+    uint64_t syncedStamp_ = ~0ull;  // transform's world change stamp when last pushed and re-shaped
+    bool inWorld_ = false;          // registered with the world (enabled and active)
 };
 
 }  // namespace engine

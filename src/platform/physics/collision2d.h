@@ -1,6 +1,7 @@
 #pragma once
 
-#include <vector>
+#include <array>
+#include <cstddef>
 
 #include "platform/core/math.h"
 
@@ -18,6 +19,26 @@ struct ContactPoint2D {
     float separation = 0;  // negative when the shapes overlap (world units)
 };
 
+// The touching points of one pair: at most two in 2D, kept in place (no heap).
+class ContactPoints2D {
+  public:
+    static constexpr size_t kCapacity = 2;
+    size_t size() const { return count_; }
+    bool empty() const { return count_ == 0; }
+    const ContactPoint2D& operator[](size_t i) const { return points_[i]; }
+    const ContactPoint2D* begin() const { return points_.data(); }
+    const ContactPoint2D* end() const { return points_.data() + count_; }
+    // Ignored once full.
+    void push_back(const ContactPoint2D& p) {
+        if (count_ < kCapacity) points_[count_++] = p;
+    }
+    void clear() { count_ = 0; }
+
+  private:
+    std::array<ContactPoint2D, kCapacity> points_{};
+    size_t count_ = 0;
+};
+
 // What a collision callback receives. "Other" fields describe the receiver's side; the plain
 // fields describe the object it touched.
 struct Collision2D {
@@ -25,7 +46,7 @@ struct Collision2D {
     Collider2D* otherCollider = nullptr;    // the receiver's own collider
     Rigidbody2D* rigidbody = nullptr;       // body of `collider`; null for a body-less collider
     Rigidbody2D* otherRigidbody = nullptr;  // body of `otherCollider`; may be null
-    std::vector<ContactPoint2D> contacts;   // up to two; empty in an exit
+    ContactPoints2D contacts;               // up to two; empty in an exit
     Vec2 relativeVelocity;                  // velocity of the touched body minus the receiver's (units/s)
 
     // The touched body's object when it has one, else the touched collider's object.

@@ -35,19 +35,19 @@ bool Accepts(const Collider2D* c, int layerMask) {
     return (static_cast<uint32_t>(layerMask) >> layer & 1u) != 0;
 }
 
-// Every collider on the mask whose shape overlaps `shape` placed at `xf`.
-std::vector<Collider2D*> OverlapShape(const b2Shape& shape, const b2Transform& xf, int layerMask,
-                                      bool firstOnly) {
+// Every collider on the mask whose shape overlaps `shape` placed at `xf`, appended to `found`.
+void OverlapShape(const b2Shape& shape, const b2Transform& xf, int layerMask, bool firstOnly,
+                  std::vector<Collider2D*>& found) {
     struct Query final : b2QueryCallback {
         const b2Shape* shape;
         const b2Transform* xf;
         int mask;
         bool firstOnly;
-        std::vector<Collider2D*> found;
+        std::vector<Collider2D*>* found;
         bool ReportFixture(b2Fixture* f) override {
             Collider2D* c = PhysicsWorld::ColliderOf(f);
             if (!Accepts(c, mask) || !PhysicsWorld::ShapesOverlap(*shape, *xf, *f)) return true;
-            found.push_back(c);
+            found->push_back(c);
             return !firstOnly;
         }
     } query;
@@ -55,24 +55,31 @@ std::vector<Collider2D*> OverlapShape(const b2Shape& shape, const b2Transform& x
     query.xf = &xf;
     query.mask = layerMask;
     query.firstOnly = firstOnly;
+    query.found = &found;
     b2AABB aabb;
     shape.ComputeAABB(&aabb, xf, 0);
     PhysicsWorld::Get().world().QueryAABB(&query, aabb);
-    return std::move(query.found);
 }
 
-std::vector<Collider2D*> Box(Vec2 centre, Vec2 size, float angle, int mask, bool firstOnly) {
+// Results of the single-answer queries, kept between calls (no game code runs inside a query).
+std::vector<Collider2D*>& FirstScratch() {
+    static std::vector<Collider2D*> scratch;
+    scratch.clear();
+    return scratch;
+}
+
+void Box(Vec2 centre, Vec2 size, float angle, int mask, bool firstOnly, std::vector<Collider2D*>& found) {
     b2PolygonShape box;
     box.SetAsBox(std::max(std::fabs(size.x) * 0.5f, 1e-4f), std::max(std::fabs(size.y) * 0.5f, 1e-4f));
     const b2Transform xf(b2Vec2(centre.x, centre.y), b2Rot(angle * kDeg2Rad));
-    return OverlapShape(box, xf, mask, firstOnly);
+    OverlapShape(box, xf, mask, firstOnly, found);
 }
 
-std::vector<Collider2D*> Circle(Vec2 centre, float radius, int mask, bool firstOnly) {
+void Circle(Vec2 centre, float radius, int mask, bool firstOnly, std::vector<Collider2D*>& found) {
     b2CircleShape circle;
     circle.m_radius = std::max(radius, 0.0f);
     const b2Transform xf(b2Vec2(centre.x, centre.y), b2Rot(0));
-    return OverlapShape(circle, xf, mask, firstOnly);
+    OverlapShape(circle, xf, mask, firstOnly, found);
 }
 
 }  // namespace
@@ -126,21 +133,27 @@ void Physics2D::SetQueriesHitTriggers(bool value) {
 }
 
 Collider2D* Physics2D::OverlapBox(Vec2 centre, Vec2 size, float angle, int layerMask) {
-    auto found = Box(centre, size, angle, layerMask, true);
+    std::vector<Collider2D*>& found = FirstScratch();
+    Box(centre, size, angle, layerMask, true, found);
     return found.empty() ? nullptr : found.front();
 }
 
 std::vector<Collider2D*> Physics2D::OverlapBoxAll(Vec2 centre, Vec2 size, float angle, int layerMask) {
-    return Box(centre, size, angle, layerMask, false);
+    std::vector<Collider2D*> found;
+    Box(centre, size, angle, layerMask, false, found);
+    return found;
 }
 
 Collider2D* Physics2D::OverlapCircle(Vec2 centre, float radius, int layerMask) {
-    auto found = Circle(centre, radius, layerMask, true);
+    std::vector<Collider2D*>& found = FirstScratch();
+    Circle(centre, radius, layerMask, true, found);
     return found.empty() ? nullptr : found.front();
 }
 
 std::vector<Collider2D*> Physics2D::OverlapCircleAll(Vec2 centre, float radius, int layerMask) {
-    return Circle(centre, radius, layerMask, false);
+    std::vector<Collider2D*> found;
+    Circle(centre, radius, layerMask, false, found);
+    return found;
 }
 
 Collider2D* Physics2D::OverlapPoint(Vec2 point, int layerMask) {

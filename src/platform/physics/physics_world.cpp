@@ -212,31 +212,31 @@ void PhysicsWorld::OnFixedStep() {
     for (Rigidbody2D* b : bodies_)
         b->RecordStepStart();
 
-    std::vector<Rigidbody2D*> moved;
+    moved_.clear();
     for (Rigidbody2D* b : bodies_) {
         if (!b->movePending_ || !b->body_) continue;
         const b2Vec2 p = b->body_->GetPosition();
         b->body_->SetLinearVelocity(
             b2Vec2((b->moveTarget_.x - p.x) / kStepSeconds, (b->moveTarget_.y - p.y) / kStepSeconds));
         b->body_->SetAwake(true);
-        moved.push_back(b);
+        moved_.push_back(b);
     }
 
     stepping_ = true;
     world_->Step(kStepSeconds, kVelocityIterations, kPositionIterations);
     stepping_ = false;
 
-    for (Rigidbody2D* b : moved) {
+    for (Rigidbody2D* b : moved_) {
         b->movePending_ = false;
         if (b->body_) b->body_->SetLinearVelocity(b2Vec2(0, 0));
     }
     WriteBack();
     for (Rigidbody2D* b : bodies_)
         b->RecordStepEnd();
-    syncedChangeCounter_ = Transform::ChangeCounter();
 
     // Collision events in the order they happened, then stays, then triggers.
-    std::vector<Event> events;
+    std::vector<Event>& events = stepEvents_;
+    events.clear();
     for (auto& [key, pair] : endedOutsideStep_)
         events.push_back({EventKind::CollisionExit, pair.a, pair.b, pair.last});
     endedOutsideStep_.clear();
@@ -253,7 +253,8 @@ void PhysicsWorld::OnFixedStep() {
     FindTriggerPairs();
     events.insert(events.end(), events_.begin(), events_.end());
     events_.clear();
-    Deliver(events);
+    Deliver(events, 0, events.size());
+    events.clear();
 }
 
 void PhysicsWorld::OnBeforeRender() {
@@ -272,10 +273,18 @@ void PhysicsWorld::PushTransforms() {
             if (c->fixture_) c->fixture_->Refilter();
         }
     }
-    if (Transform::ChangeCounter() == syncedChangeCounter_) return;
-    for (Rigidbody2D* b : bodies_)
+    // Only what game code moved (itself or through an ancestor) since the last sync: bodies first,
+    // so that the colliders are re-shaped against their bodies' new poses.
+    for (Rigidbody2D* b : bodies_) {
+        const uint64_t stamp = b->transform()->WorldChangeStamp();
+        if (stamp == b->syncedStamp_) continue;
+        b->syncedStamp_ = stamp;
         if (b->body_) PushPose(b->body_, b->transform());
+    }
     for (Collider2D* c : colliders_) {
+        const uint64_t stamp = c->transform()->WorldChangeStamp();
+        if (stamp == c->syncedStamp_) continue;
+        c->syncedStamp_ = stamp;
         if (c->ownBody_) PushPose(c->ownBody_, c->transform());
         c->RefreshShape();
     }
@@ -295,6 +304,9 @@ void PhysicsWorld::WriteBack() {
             if (std::fabs(AngleDelta(e.z * kDeg2Rad, body->GetAngle())) > kPoseTolerance)
                 t->SetEulerAngles(Vec3(e.x, e.y, body->GetAngle() * kRad2Deg));
         }
+        // The body's own pose is what the transform now holds. Its colliders and any body below
+        // it moved in the world with it: they are looked at again at the next push.
+        b->syncedStamp_ = t->WorldChangeStamp();
     }
 }
 
@@ -329,24 +341,25 @@ void PhysicsWorld::FindTriggerPairs() {
         pair.seen = false;
 
     struct Query final : b2QueryCallback {
-        Collider2D* trigger;
-        std::vector<Collider2D*> found;
+        Collider2D* trigger = nullptr;
+        std::vector<Collider2D*>* found = nullptr;
         bool ReportFixture(b2Fixture* f) override {
             Collider2D* other = ColliderOf(f);
             if (other && CanTouch(trigger, other) &&
                 ShapesOverlap(*trigger->fixture_->GetShape(), trigger->fixture_->GetBody()->GetTransform(),
                               *f))
-                found.push_back(other);
+                found->push_back(other);
             return true;
         }
     } query;
+    query.found = &found_;
 
     for (Collider2D* c : colliders_) {
         if (!c->isTrigger_ || !c->fixture_ || !c->fixture_->GetBody()->IsEnabled()) continue;
         query.trigger = c;
-        query.found.clear();
+        found_.clear();
         world_->QueryAABB(&query, c->fixture_->GetAABB(0));
-        for (Collider2D* other : query.found) {
+        for (Collider2D* other : found_) {
             const PairKey key = KeyOf(c, other);
             auto [it, inserted] = triggerPairs_.try_emplace(key);
             Pair& pair = it->second;
@@ -374,12 +387,13 @@ void PhysicsWorld::FindTriggerPairs() {
 // ---- delivery ----
 
 void PhysicsWorld::EndPairsOf(Collider2D* collider) {
-    std::vector<Event> exits;
-    auto take = [&](auto& map, EventKind kind) {
+    // This call's exits sit above those of any delivery it interrupts.
+    const size_t begin = exitEvents_.size();
+    auto take = [&](PairMap& map, EventKind kind) {
         for (auto it = map.begin(); it != map.end();) {
             if (it->second.a.Get() == collider || it->second.b.Get() == collider) {
                 if (!it->second.isNew || kind == EventKind::TriggerExit)
-                    exits.push_back({kind, it->second.a, it->second.b, it->second.last});
+                    exitEvents_.push_back({kind, it->second.a, it->second.b, it->second.last});
                 it = map.erase(it);
             } else {
                 ++it;
@@ -389,12 +403,15 @@ void PhysicsWorld::EndPairsOf(Collider2D* collider) {
     take(solidPairs_, EventKind::CollisionExit);
     take(endedOutsideStep_, EventKind::CollisionExit);
     take(triggerPairs_, EventKind::TriggerExit);
-    Deliver(exits);
+    Deliver(exitEvents_, begin, exitEvents_.size());
+    exitEvents_.resize(begin);
 }
 
-void PhysicsWorld::Deliver(std::vector<Event>& events) {
-    for (const Event& e : events)
+void PhysicsWorld::Deliver(std::vector<Event>& events, size_t begin, size_t end) {
+    for (size_t i = begin; i < end; ++i) {
+        const Event e = events[i];  // a callback may grow the list and move it
         DeliverOne(e);
+    }
 }
 
 void PhysicsWorld::DeliverOne(const Event& e) {
@@ -432,15 +449,40 @@ void PhysicsWorld::SendTo(Collider2D* receiver, Collider2D* other, EventKind kin
         collision.relativeVelocity = receiverIsA ? s.velocityB - s.velocityA : s.velocityA - s.velocityB;
     }
 
+    uint8_t hook = 0;
+    switch (kind) {
+        case EventKind::TriggerEnter:
+            hook = Component::kTriggerEnterHook;
+            break;
+        case EventKind::TriggerStay:
+            hook = Component::kTriggerStayHook;
+            break;
+        case EventKind::TriggerExit:
+            hook = Component::kTriggerExitHook;
+            break;
+        case EventKind::CollisionEnter:
+            hook = Component::kCollisionEnterHook;
+            break;
+        case EventKind::CollisionStay:
+            hook = Component::kCollisionStayHook;
+            break;
+        case EventKind::CollisionExit:
+            hook = Component::kCollisionExitHook;
+            break;
+    }
+
     const WeakRef<Collider2D> otherRef = other;
     for (GameObject* go : objects) {
         if (!go || !ObjectReceives(go)) continue;
-        std::vector<WeakRef<Component>> targets;
-        for (Component* c : go->GetComponents<Component>())
-            if (c->isAwake()) targets.emplace_back(c);
+        // The receivers are chosen before the first call (one may add components); this call's
+        // list sits above that of any delivery it interrupts.
+        const size_t begin = receivers_.size();
+        for (const auto& c : go->components())
+            if (!c->destroyed_ && (c->contactHooks_ & hook) && c->isAwake()) receivers_.emplace_back(c.get());
+        const size_t end = receivers_.size();
         const WeakRef<GameObject> goRef = go;
-        for (auto& t : targets) {
-            Component* c = t.Get();
+        for (size_t i = begin; i < end; ++i) {
+            Component* c = receivers_[i].Get();
             // A callback may deactivate or destroy this object: it then gets no further ones.
             if (!c || !goRef.Get() || !ObjectReceives(go) || !otherRef.Get()) break;
             switch (kind) {
@@ -464,6 +506,7 @@ void PhysicsWorld::SendTo(Collider2D* receiver, Collider2D* other, EventKind kin
                     break;
             }
         }
+        receivers_.resize(begin);
     }
 }
 

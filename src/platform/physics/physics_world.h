@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <memory_resource>
 #include <unordered_map>
 #include <vector>
 
@@ -107,20 +108,31 @@ class PhysicsWorld final : public EngineService, private b2ContactListener, priv
     void WriteBack();
     void FindTriggerPairs();
     void CollectSolidStays();
-    void Deliver(std::vector<Event>& events);
+    // Delivers events [begin, end) of `events`, which callbacks may grow meanwhile.
+    void Deliver(std::vector<Event>& events, size_t begin, size_t end);
     void DeliverOne(const Event& e);
     void SendTo(Collider2D* receiver, Collider2D* other, EventKind kind, const Snapshot& s, bool receiverIsA);
+
+    using PairMap = std::pmr::unordered_map<PairKey, Pair, PairHash>;
 
     std::unique_ptr<b2World> world_;
     std::vector<Rigidbody2D*> bodies_;
     std::vector<Collider2D*> colliders_;
-    std::unordered_map<PairKey, Pair, PairHash> solidPairs_;
-    std::unordered_map<PairKey, Pair, PairHash> triggerPairs_;
-    std::unordered_map<PairKey, Pair, PairHash> endedOutsideStep_;  // may begin again next step
+    // Pair nodes come back to this pool when a pair ends, so pairs that begin later reuse them.
+    std::pmr::unsynchronized_pool_resource pairPool_;
+    PairMap solidPairs_{&pairPool_};
+    PairMap triggerPairs_{&pairPool_};
+    PairMap endedOutsideStep_{&pairPool_};  // may begin again next step
     std::vector<Event> events_;
+    // Scratch storage kept between steps (no allocation once warm). Exits and receivers are used
+    // as stacks: a callback may end pairs or send contacts again while an outer delivery runs.
+    std::vector<Event> stepEvents_;
+    std::vector<Event> exitEvents_;
+    std::vector<WeakRef<Component>> receivers_;
+    std::vector<Rigidbody2D*> moved_;
+    std::vector<Collider2D*> found_;
     std::vector<Rigidbody2D*> shownBodies_;  // showing their drawn poses (during a render only)
     bool stepping_ = false;
-    uint64_t syncedChangeCounter_ = ~0ull;
 };
 
 }  // namespace engine

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "platform/core/component.h"
@@ -132,7 +133,8 @@ class Rigidbody2D final : public Component {
     bool retired_ = false;  // between OnDisable and the next OnEnable: colliders look past it
     bool movePending_ = false;
     Vec2 moveTarget_;
-    int registryIndex_ = -1;  // slot in the world's list
+    int registryIndex_ = -1;        // slot in the world's list
+    uint64_t syncedStamp_ = ~0ull;  // transform's world change stamp when last pushed or written back
     RigidbodyInterpolation2D interpolation_ = RigidbodyInterpolation2D::Interpolate;
     // World poses around the last step (angles in radians, unwrapped as Box2D keeps them).
     Vec2 stepFrom_, stepTo_;

@@ -105,30 +105,43 @@ void AnimationState::Collect(const TrackEntry& entry, double from, double to,
 }
 
 void AnimationState::Dispatch(TrackEntry& entry, const Occurrence& o) {
+    // The entry's own listeners hear it, then the state's that were there once those had run and
+    // still are (a listener may replace the entry, or add or remove listeners). The lists called
+    // are taken first, kept alive by their shared pointers, in scratch used as a stack.
     if (o.event) {
-        // Every listener hears this one (a listener may replace the entry: later ones still hear what
-        // happened). Copies: a listener may add or remove listeners while they are walked.
-        const auto own = entry.eventListeners_;
-        for (const auto& l : own)
-            l(entry, *o.event);
-        const auto all = listeners_;
-        for (const auto& l : all) {
-            if (l.event && std::any_of(listeners_.begin(), listeners_.end(),
-                                       [&](const Listener& x) { return x.id == l.id; }))
-                l.event(entry, *o.event);
+        const size_t begin = callingEvent_.size();
+        callingEvent_.insert(callingEvent_.end(), entry.eventListeners_.begin(), entry.eventListeners_.end());
+        const size_t end = callingEvent_.size();
+        for (size_t i = begin; i < end; ++i) {
+            const std::shared_ptr<const TrackEntry::EventListener> l = callingEvent_[i];
+            (*l)(entry, *o.event);
         }
-        return;
+        callingEvent_.resize(begin);
+    } else {
+        ++entry.completeCount_;
+        const size_t begin = callingComplete_.size();
+        callingComplete_.insert(callingComplete_.end(), entry.completeListeners_.begin(),
+                                entry.completeListeners_.end());
+        const size_t end = callingComplete_.size();
+        for (size_t i = begin; i < end; ++i) {
+            const std::shared_ptr<const TrackEntry::CompleteListener> l = callingComplete_[i];
+            (*l)(entry);
+        }
+        callingComplete_.resize(begin);
     }
-    ++entry.completeCount_;
-    const auto own = entry.completeListeners_;
-    for (const auto& l : own)
-        l(entry);
-    const auto all = listeners_;
-    for (const auto& l : all) {
-        if (l.complete && std::any_of(listeners_.begin(), listeners_.end(),
-                                      [&](const Listener& x) { return x.id == l.id; }))
-            l.complete(entry);
+    const size_t begin = calling_.size();
+    calling_.insert(calling_.end(), listeners_.begin(), listeners_.end());
+    const size_t end = calling_.size();
+    for (size_t i = begin; i < end; ++i) {
+        const std::shared_ptr<const Listener> l = calling_[i];
+        const bool present =
+            std::any_of(listeners_.begin(), listeners_.end(),
+                        [&](const std::shared_ptr<const Listener>& x) { return x->id == l->id; });
+        if (!present) continue;
+        if (o.event && l->event) l->event(entry, *o.event);
+        if (!o.event && l->complete) l->complete(entry);
     }
+    calling_.resize(begin);
 }
 
 void AnimationState::Update(float deltaSeconds) {
@@ -137,11 +150,14 @@ void AnimationState::Update(float deltaSeconds) {
     const double step = std::max(0.0, static_cast<double>(deltaSeconds) * timeScale);
     // Only the entries playing when the step began advance; one started by a listener waits for
     // the next step, from its start.
-    std::vector<TrackEntry*> playing;
-    playing.reserve(tracks_.size());
+    // The outermost update keeps its lists between frames; a nested one (from a listener) has its own.
+    std::vector<TrackEntry*> nestedPlaying;
+    std::vector<Occurrence> nestedHappened;
+    std::vector<TrackEntry*>& playing = updateDepth_ == 1 ? playing_ : nestedPlaying;
+    std::vector<Occurrence>& happened = updateDepth_ == 1 ? happened_ : nestedHappened;
+    playing.clear();
     for (auto& t : tracks_)
         if (t) playing.push_back(t.get());
-    std::vector<Occurrence> happened;
     for (TrackEntry* entry : playing) {
         if (!entry->current_) continue;
         const double from = entry->trackTime_;
@@ -166,17 +182,19 @@ void AnimationState::Apply(Skeleton& skeleton) const {
 }
 
 AnimationState::ListenerId AnimationState::AddCompleteListener(TrackEntry::CompleteListener listener) {
-    listeners_.push_back({nextListener_, std::move(listener), nullptr});
+    listeners_.push_back(
+        std::make_shared<const Listener>(Listener{nextListener_, std::move(listener), nullptr}));
     return nextListener_++;
 }
 
 AnimationState::ListenerId AnimationState::AddEventListener(TrackEntry::EventListener listener) {
-    listeners_.push_back({nextListener_, nullptr, std::move(listener)});
+    listeners_.push_back(
+        std::make_shared<const Listener>(Listener{nextListener_, nullptr, std::move(listener)}));
     return nextListener_++;
 }
 
 void AnimationState::RemoveListener(ListenerId id) {
-    std::erase_if(listeners_, [id](const Listener& l) { return l.id == id; });
+    std::erase_if(listeners_, [id](const std::shared_ptr<const Listener>& l) { return l->id == id; });
 }
 
 }  // namespace engine

@@ -67,9 +67,17 @@ class AnimationState {
     std::vector<std::unique_ptr<TrackEntry>> tracks_;
     // Replaced entries, kept until no notification can still be using them.
     std::vector<std::unique_ptr<TrackEntry>> retired_;
-    std::vector<Listener> listeners_;
+    std::vector<std::shared_ptr<const Listener>> listeners_;
+    // The listeners a notification calls, as they were when it began; used as a stack (a listener
+    // may cause notifications of its own), kept between frames.
+    std::vector<std::shared_ptr<const Listener>> calling_;
+    std::vector<std::shared_ptr<const TrackEntry::CompleteListener>> callingComplete_;
+    std::vector<std::shared_ptr<const TrackEntry::EventListener>> callingEvent_;
     ListenerId nextListener_ = 1;
     int updateDepth_ = 0;
+    // Scratch of the outermost Update, kept so that a frame allocates nothing.
+    std::vector<TrackEntry*> playing_;
+    std::vector<Occurrence> happened_;
 };
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <vector>
 
 #include "platform/skeleton/animation.h"
@@ -37,9 +38,13 @@ class TrackEntry {
 
     // Called at each end of the animation (every loop of a looping entry); never once the entry
     // has been replaced.
-    void AddCompleteListener(CompleteListener listener) { completeListeners_.push_back(std::move(listener)); }
+    void AddCompleteListener(CompleteListener listener) {
+        completeListeners_.push_back(std::make_shared<const CompleteListener>(std::move(listener)));
+    }
     // Called for each keyed event the entry's time passes.
-    void AddEventListener(EventListener listener) { eventListeners_.push_back(std::move(listener)); }
+    void AddEventListener(EventListener listener) {
+        eventListeners_.push_back(std::make_shared<const EventListener>(std::move(listener)));
+    }
 
   private:
     friend class AnimationState;
@@ -48,8 +53,9 @@ class TrackEntry {
     double trackTime_ = 0;
     int completeCount_ = 0;
     bool current_ = true;  // false once replaced or cleared
-    std::vector<CompleteListener> completeListeners_;
-    std::vector<EventListener> eventListeners_;
+    // Shared, so that a notification can keep the ones it calls alive without copying them.
+    std::vector<std::shared_ptr<const CompleteListener>> completeListeners_;
+    std::vector<std::shared_ptr<const EventListener>> eventListeners_;
 };
 
 }  // namespace engine

@@ -72,3 +72,55 @@ TEST(Transform, RefusesToParentUnderItsOwnDescendant) {
 
 }  // namespace
 }  // namespace engine::test
+
+namespace engine::test {
+namespace {
+
+class OffsetTransform final : public Transform {};
+
+// The world pose is cached: every change above a node, made after the node was read, must show.
+TEST(Transform, CachedWorldPoseFollowsEveryChangeAbove) {
+    Engine e;
+    GameObject* root = GameObject::Create("root");
+    GameObject* mid = GameObject::Create("mid", root->transform());
+    GameObject* leaf = GameObject::Create("leaf", mid->transform());
+    leaf->transform()->SetLocalPosition({1, 0, 0});
+    ExpectNear(leaf->transform()->position(), {1, 0, 0});
+
+    root->transform()->SetLocalPosition({10, 0, 0});
+    ExpectNear(leaf->transform()->position(), {11, 0, 0});
+    mid->transform()->SetLocalEulerAngles({0, 0, 90});
+    ExpectNear(leaf->transform()->position(), {10, 1, 0});
+    ExpectNear(leaf->transform()->eulerAngles(), {0, 0, 90});
+    // Twice without a read between: the second change must not be lost to the first one's mark.
+    root->transform()->SetLocalPosition({20, 0, 0});
+    root->transform()->SetLocalScale({2, 2, 1});
+    ExpectNear(leaf->transform()->position(), {20, 2, 0});
+    // A root's own angles are cached too.
+    root->transform()->SetLocalEulerAngles({0, 0, 30});
+    EXPECT_NEAR(root->transform()->eulerAngles().z, 30, 1e-4f);
+    root->transform()->SetLocalEulerAngles({0, 0, 45});
+    EXPECT_NEAR(root->transform()->eulerAngles().z, 45, 1e-4f);
+    root->transform()->SetLocalEulerAngles({0, 0, 0});
+
+    // Moved under another parent, then the old and the new parent move.
+    GameObject* other = GameObject::Create("other");
+    other->transform()->SetLocalPosition({0, 5, 0});
+    mid->transform()->SetParent(other->transform(), false);
+    ExpectNear(leaf->transform()->position(), {0, 6, 0});
+    root->transform()->SetLocalPosition({-50, 0, 0});
+    other->transform()->SetLocalPosition({0, 7, 0});
+    ExpectNear(leaf->transform()->position(), {0, 8, 0});
+
+    // A replaced transform keeps its values, and its children follow its later changes.
+    const uint64_t stamp = leaf->transform()->WorldChangeStamp();
+    EXPECT_EQ(leaf->transform()->WorldChangeStamp(), stamp);
+    auto* replaced = mid->AddComponent<OffsetTransform>();
+    ExpectNear(leaf->transform()->position(), {0, 8, 0});
+    EXPECT_NE(leaf->transform()->WorldChangeStamp(), stamp);
+    replaced->SetLocalPosition({3, 0, 0});
+    ExpectNear(leaf->transform()->position(), {3, 8, 0});
+}
+
+}  // namespace
+}  // namespace engine::test

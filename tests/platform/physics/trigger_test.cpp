@@ -150,3 +150,44 @@ TEST_F(PhysicsTest, IgnoredLayersDoNotTrigger) {
 
 }  // namespace
 }  // namespace engine::test
+
+namespace engine::test {
+namespace {
+
+// Hooks overridden privately, by a base, or not at all: each class is sent only what it overrides.
+class PrivateStay final : public Component {
+  public:
+    int stays = 0;
+
+  private:
+    void OnTriggerStay2D(Collider2D*) override { ++stays; }
+};
+class StayBase : public Component {
+  public:
+    int stays = 0;
+    void OnTriggerStay2D(Collider2D*) override { ++stays; }
+};
+class StayLeaf final : public StayBase {};
+class Deaf final : public Component {};
+
+static_assert(Component::ContactHooksOf<Deaf>() == 0);
+static_assert(Component::ContactHooksOf<StayLeaf>() == Component::kTriggerStayHook);
+static_assert(Component::ContactHooksOf<PrivateStay>() == Component::kTriggerStayHook);
+static_assert(Component::ContactHooksOf<ContactLog>() == Component::kAllContactHooks);
+
+TEST_F(PhysicsTest, ContactsReachTheHooksEachClassOverrides) {
+    GameObject* zone = MakeStatic("zone", {0, 0}, {4, 4}, true);
+    auto* hidden = zone->AddComponent<PrivateStay>();
+    auto* inherited = zone->AddComponent<StayLeaf>();
+    zone->AddComponent<Deaf>();
+    auto* log = zone->AddComponent<ContactLog>();
+    MakeBox("hero", {0, 0}, {1, 1}, Type::Kinematic);
+    StepFixed(5);
+    EXPECT_EQ(hidden->stays, 4);
+    EXPECT_EQ(inherited->stays, 4);
+    EXPECT_EQ(log->Count("TriggerEnter", "hero"), 1);
+    EXPECT_EQ(log->Count("TriggerStay", "hero"), 4);
+}
+
+}  // namespace
+}  // namespace engine::test
