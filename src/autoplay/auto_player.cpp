@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "data/weapon_data.h"
+#include "enemies/bosses/boss_base.h"
 #include "enemies/bosses/ghast_attack.h"
 #include "enemies/enemy_base.h"
 #include "enemies/enemy_status.h"
@@ -68,6 +69,8 @@ void AutoPlayer::Survey(LevelMap& map) {
     surveyed_ = &map;
     pilot_.Reset();
     grid_.Build(map.bounds, engine::LayerMask::GetMask({"Ground"}));
+    planner_.Cancel();
+    lastPlan_ = -1000;
     things_.clear();
     for (PlacedObject* placed : engine::FindObjectsOfType<PlacedObject>()) {
         Thing t;
@@ -95,6 +98,9 @@ void AutoPlayer::Survey(LevelMap& map) {
         }
         if (t.kind != Kind::Other && t.kind != Kind::Hazard) things_.push_back(t);
     }
+    // The graph of where the hero can go from where it stands now, hazards kept out of it.
+    if (Player* hero = InGameManager::Instance()->GetPlayer())
+        planner_.Build(grid_, Where(*hero->gameObject()));
 }
 
 engine::Vec2 AutoPlayer::GhastSpot(const GhastAttack& ghast, const engine::Rect& body,
@@ -134,6 +140,45 @@ engine::Vec2 AutoPlayer::GhastSpot(const GhastAttack& ghast, const engine::Rect&
     if (bestCol < 0) return fallback;
     const float x = bestCol == c0 ? wantX : grid_.CellCentreX(bestCol);
     return {x, grid_.CellBottomY(bestRow)};
+}
+
+bool AutoPlayer::FollowRoute(const HeroView& hero, EnumJumpType jump, engine::Vec2 goal, int frame,
+                             PilotCommand& out) {
+    if (!planner_.Ready()) return false;
+    // Headway: the nearest the hero came to this goal, and when.
+    const float away = std::fabs(goal.x - hero.position.x) + std::fabs(goal.y - hero.position.y);
+    const float moved = std::fabs(goal.x - headwayGoal_.x) + std::fabs(goal.y - headwayGoal_.y);
+    if (moved > replanShift || away < headwayBest_ - 0.75f) {
+        headwayBest_ = away;
+        headwayGoal_ = goal;
+        headwayFrame_ = frame;
+    }
+    const int stalled = frame - headwayFrame_;
+    if (frame < plannerOffUntil_) return false;
+    if (!routeFirst && !planner_.Active() && stalled <= routeStuckFrames) return false;
+    // Routes that bring the goal no nearer (a wall the grid does not hold, a flight that keeps
+    // failing, a foe behind a hazard) leave the goal to the reactive pilot for a while.
+    if (stalled > (routeFirst ? 1 : 2) * routeStuckFrames) {
+        planner_.Cancel();
+        plannerOffUntil_ = frame + routeRestFrames;
+        headwayBest_ = 1e9f;
+        return false;
+    }
+    // Physics steps run so far, and the step that first uses what is fed now (read in the next
+    // frame's Update, used from the fixed steps of the frame after).
+    const int64_t step = engine::Time::kFixedStepMicros;
+    const int64_t now = engine::Time::gameMicros();
+    const int64_t next = now + static_cast<int64_t>(std::lround(engine::Time::deltaTime() * 1e6f));
+    const int64_t stepsDone = now / step, stepsAtFeed = next / step;
+    const float shift = std::fabs(goal.x - plannedGoal_.x) + std::fabs(goal.y - plannedGoal_.y);
+    if (planner_.Active() && shift > replanShift && hero.grounded) planner_.Cancel();
+    if (!planner_.Active()) {
+        if (!hero.grounded || frame - lastPlan_ < planEvery) return false;
+        lastPlan_ = frame;
+        plannedGoal_ = goal;
+        if (!planner_.Plan(hero.position, jump, engine::Rect{goal.x - 0.5f, goal.y, 1, 1.5f})) return false;
+    }
+    return planner_.Drive(hero, stepsDone, stepsAtFeed, out);
 }
 
 void AutoPlayer::Steer(int frame) {
@@ -226,8 +271,21 @@ void AutoPlayer::Steer(int frame) {
         goal.x = grid_.CellCentreX(grid_.Width() - 1);
     }
 
-    const PilotCommand c = pilot_.Decide(grid_, view, goal, nearest, frame);
+    // A foe within reach is fought; otherwise the planned route leads, and where the graph knows
+    // no way (a moving platform, a wall that opened) the reactive pilot does.
+    PilotCommand c;
+    const bool boss = foeObject && foeObject->GetComponent<BossBase>();
+    if (nearest && pilot_.Engage(grid_, view, *nearest, frame, c)) {
+        planner_.Cancel();
+    } else if (boss || !FollowRoute(view, vertical ? vertical->JumpInfo().TypeJump : EnumJumpType::NONE, goal,
+                                    frame, c)) {
+        // A boss moves too much for a route to hold; its arena is open ground.
+        if (boss) planner_.Cancel();
+        c = pilot_.Decide(grid_, view, goal, nearest, frame);
+    }
     feed_.SetAxis("Horizontal", c.axis);
+    if (c.face < 0) feed_.Press("MoveLeft");
+    if (c.face > 0) feed_.Press("MoveRight");
     if (c.jump) feed_.Press("Jump");
     if (c.dash) feed_.Press("Dash");
     if (c.attack) feed_.Press("Attack");

@@ -43,6 +43,13 @@ PilotCommand HeroPilot::Decide(const LevelGrid& grid, const HeroView& hero, engi
     return out;
 }
 
+bool HeroPilot::Engage(const LevelGrid& grid, const HeroView& hero, const FoeView& foe, int frame,
+                       PilotCommand& out) {
+    const bool acted = Fight(grid, hero, foe, frame, out);
+    if (acted) lastAxis_ = Sign(out.axis, 0.5f);
+    return acted;
+}
+
 bool HeroPilot::Fight(const LevelGrid& grid, const HeroView& hero, const FoeView& foe, int frame,
                       PilotCommand& out) {
     const float dx = foe.position.x - hero.position.x, dy = foe.position.y - hero.position.y;

@@ -61,6 +61,9 @@ class HeroPilot final {
     // The frame's controls. `foe` may be null.
     PilotCommand Decide(const LevelGrid& grid, const HeroView& hero, engine::Vec2 goal, const FoeView* foe,
                         int frame);
+    // The fight alone: true when the foe is dealt with this frame (struck, faced, dodged).
+    bool Engage(const LevelGrid& grid, const HeroView& hero, const FoeView& foe, int frame,
+                PilotCommand& out);
 
   private:
     void Navigate(const LevelGrid& grid, const HeroView& hero, engine::Vec2 goal, int frame,
