@@ -195,6 +195,9 @@ int RunHeadless(const game::CommandLine& cl, const engine::InputScript* script) 
     // With --screenshot the offscreen device exists from the start, so everything that keeps
     // textures between frames (after-image trails, cached texts) has them when the shot is drawn.
     const int shotFrame = ScreenshotFrame(cl);
+    // The screen the interface lays itself out on is the picture's (or --size's), so a 4:3 shot
+    // is laid out for 4:3 instead of a 16:9 layout squeezed into it.
+    if (cl.width > 0 && cl.height > 0) engine::Input::SetScreenSize(cl.width, cl.height);
     std::unique_ptr<engine::RenderDevice> offscreen;
     if (shotFrame >= 0) {
         offscreen =

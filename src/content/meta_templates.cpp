@@ -174,7 +174,7 @@ engine::GameObject* BuildHomeFrame() {
     frame->btn_LinkGame =
         K::IconButton("Rate", root, {1, 1}, {-40, -30}, {150, 150}, "props/sparkle", "RATE");
     // The controls screen (keys and pad buttons), beside the rate button.
-    K::IconButton("Controls", root, {1, 1}, {-210, -30}, {240, 150}, "ui/icon_pad", "CONTROLS")
+    K::IconButton("Controls", root, {1, 1}, {-210, -30}, {290, 150}, "ui/icon_pad", "CONTROLS")
         ->onClick.AddListener([frame] {
             if (frame->uiManager) frame->uiManager->PushByName(ControlsFrame::kFrameName);
         });

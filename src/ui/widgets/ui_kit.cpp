@@ -168,8 +168,10 @@ engine::Button* UiKit::IconButton(const std::string& name, engine::Transform* pa
     RectTransform* iconRect =
         At("Icon", rt, {0.5f, 0.5f}, {0, caption.empty() ? 0.0f : 16.0f}, {iconSide, iconSide});
     AddImage(iconRect, icon)->preserveAspect = true;
+    // A caption is one line: at the smaller whole-pixel scales of narrow screens a long word
+    // may reach the edge, and a wrapped word would break in two.
     if (!caption.empty())
-        AddText(At("Label", rt, {0.5f, 0}, {0, 10}, {s.x, 50}), caption, kSmallSize, kWhite);
+        AddText(At("Label", rt, {0.5f, 0}, {0, 10}, {s.x, 50}), caption, kSmallSize, kWhite)->wrap = false;
     AddFocusFrame(button, rt);
     return button;
 }
