@@ -98,9 +98,13 @@ void AutoPlayer::Survey(LevelMap& map) {
         }
         if (t.kind != Kind::Other && t.kind != Kind::Hazard) things_.push_back(t);
     }
-    // The graph of where the hero can go from where it stands now, hazards kept out of it.
-    if (Player* hero = InGameManager::Instance()->GetPlayer())
+    // The graph of where the hero can go from where it stands now, hazards kept out of it. A map
+    // played again (a restart, the next run of a test map) keeps the graph it had.
+    Player* hero = InGameManager::Instance()->GetPlayer();
+    if (hero && (!planner_.Ready() || !(grid_ == plannedGrid_))) {
         planner_.Build(grid_, Where(*hero->gameObject()));
+        plannedGrid_ = grid_;
+    }
 }
 
 engine::Vec2 AutoPlayer::GhastSpot(const GhastAttack& ghast, const engine::Rect& body,

@@ -75,6 +75,7 @@ class AutoPlayer final : public engine::EngineService {
     HeroPilot pilot_;
     LevelGrid grid_;
     RoutePlanner planner_;
+    LevelGrid plannedGrid_;  // the grid the planner's graph was built on
     engine::Vec2 plannedGoal_{0, 0};
     int lastPlan_ = -1000;
     float headwayBest_ = 1e9f;  // nearest the goal came, units (x plus y)

@@ -24,6 +24,8 @@ class LevelGrid final {
     void Reset(int width, int height, engine::Vec2 origin);
     void Set(int x, int y, uint8_t flags);
 
+    bool operator==(const LevelGrid&) const = default;
+
     int Width() const { return width_; }
     int Height() const { return height_; }
     int Column(float worldX) const;
