@@ -1,5 +1,5 @@
 // A playing level allocates nothing on the heap per frame once warm: the hero walks, jumps and
-// attacks, monsters patrol and fight, coins burst and damage texts rise, all from reused storage.
+// attacks, monsters patrol, traps cycle, coins are picked up, all from reused storage.
 #include <gtest/gtest.h>
 
 #include <atomic>
@@ -21,6 +21,7 @@
 #include "platform/core/time.h"
 #include "platform/input/input_pump.h"
 #include "platform/input/input_script.h"
+#include "player/player.h"
 #include "tests/support/test_world.h"
 
 namespace {
@@ -74,8 +75,9 @@ void operator delete[](void* p, std::size_t) noexcept {
 namespace {
 
 // The busiest map (level 39: twelve monsters, twenty coins, three fire rays). The hero runs to the
-// first monster and beats it, then walks to and fro between the start and there, jumping and
-// attacking all the time, clear of the pits.
+// first monster and beats it (its coins burst), then walks to and fro between the start and there,
+// jumping and attacking all the time, clear of the pits; the coins are picked up in the counted
+// frames.
 std::string HeroScript(int frames) {
     std::ostringstream s;
     s << "0 axis Horizontal 1\n90 axis Horizontal 0\n";
@@ -128,6 +130,10 @@ TEST(FrameAllocations, DISABLED_BusiestLevelPlaysSixHundredFramesWithoutAllocati
     counting = false;
     world.engine().GetService<engine::InputPump>().SetScript(nullptr);
     EXPECT_EQ(gAllocations.load(), 0) << "heap allocations in " << kCounted << " frames";
+    // The frames counted were play: the hero is still up and fighting in the level.
+    const game::Player* hero = engine::FindObjectOfType<game::Player>();
+    ASSERT_NE(hero, nullptr);
+    EXPECT_GT(hero->curHeart, 0);
 }
 
 }  // namespace
