@@ -151,13 +151,17 @@ struct Key {
     int size, wrap, outline, align;
     uint32_t colour;
     bool bold;
+    // RenderWithCopies: font pixels each outline copy moves diagonally (0: none), and their colour.
+    int copyStep = 0;
+    uint32_t copyColour = 0;
     bool operator==(const Key&) const = default;
 };
 struct KeyHash {
     size_t operator()(const Key& k) const {
         size_t h = std::hash<std::string>()(k.text);
-        for (uint64_t v : {uint64_t(k.size), uint64_t(k.wrap), uint64_t(k.outline), uint64_t(k.align),
-                           uint64_t(k.colour), uint64_t(k.bold)})
+        for (uint64_t v :
+             {uint64_t(k.size), uint64_t(k.wrap), uint64_t(k.outline), uint64_t(k.align), uint64_t(k.colour),
+              uint64_t(k.bold), uint64_t(k.copyStep), uint64_t(k.copyColour)})
             h = h * 1099511628211ull ^ v;
         return h;
     }
@@ -179,7 +183,7 @@ TextImage Make(const Key& k, Color color, RenderDevice* device) {
     const Layout layout = LayOut(font, k.text, k.wrap / scale, k.bold);
     const int o = OutlineFontPixels(k.outline, scale);
     const Vec2 size = ImageSize(layout, scale, o);
-    const int fw = layout.width + 2 * o, fh = static_cast<int>(size.y) / scale;
+    int fw = layout.width + 2 * o, fh = static_cast<int>(size.y) / scale;
     TextImage image{0, static_cast<int>(size.x), static_cast<int>(size.y)};
     if (!device || fw <= 0 || fh <= 0) return image;
     // Ink in font pixels (1), then the outline around it (2).
@@ -201,6 +205,32 @@ TextImage Make(const Key& k, Color color, RenderDevice* device) {
                 }
             }
     }
+    if (k.copyStep > 0) {
+        // The ink sits `n` font pixels in from every side; a texel is outline where the ink of any
+        // copy moved n each way diagonally lands, unless the text's own ink covers it.
+        const int n = k.copyStep;
+        const int iw = fw, ih = fh;
+        const int cw = iw + 2 * n, ch = ih + 2 * n;
+        std::vector<uint8_t> composed(static_cast<size_t>(cw * ch), 0);
+        for (int y = 0; y < ih; ++y)
+            for (int x = 0; x < iw; ++x) {
+                if (mask[static_cast<size_t>(y * iw + x)] != 1) continue;
+                for (const int dy : {0, 2 * n})
+                    for (const int dx : {0, 2 * n}) {
+                        uint8_t& m = composed[static_cast<size_t>((y + dy) * cw + x + dx)];
+                        if (m == 0) m = 2;
+                    }
+            }
+        for (int y = 0; y < ih; ++y)
+            for (int x = 0; x < iw; ++x)
+                if (mask[static_cast<size_t>(y * iw + x)] == 1)
+                    composed[static_cast<size_t>((y + n) * cw + x + n)] = 1;
+        mask.swap(composed);
+        fw = cw;
+        fh = ch;
+        image.width = cw * scale;
+        image.height = ch * scale;
+    }
     if (o > 0) {
         std::vector<uint8_t> lined = mask;
         for (int y = 0; y < fh; ++y)
@@ -217,8 +247,9 @@ TextImage Make(const Key& k, Color color, RenderDevice* device) {
         mask.swap(lined);
     }
     const uint32_t ink = PackRGBA8(color);
-    const uint32_t dark =
-        PackRGBA8(Color(kOutlineRgb[0] / 255.0f, kOutlineRgb[1] / 255.0f, kOutlineRgb[2] / 255.0f, color.a));
+    const uint32_t dark = k.copyStep > 0 ? k.copyColour
+                                         : PackRGBA8(Color(kOutlineRgb[0] / 255.0f, kOutlineRgb[1] / 255.0f,
+                                                           kOutlineRgb[2] / 255.0f, color.a));
     std::vector<uint32_t> pixels(static_cast<size_t>(image.width * image.height), 0);
     for (int y = 0; y < image.height; ++y)
         for (int x = 0; x < image.width; ++x) {
@@ -229,11 +260,8 @@ TextImage Make(const Key& k, Color color, RenderDevice* device) {
     return image;
 }
 
-}  // namespace
-
-TextImage TextRenderer::Render(const std::string& text, int pixelSize, Color color, int wrapWidth, bool bold,
-                               int outline, TextAlign align) {
-    if (text.empty() || pixelSize <= 0) return {};
+// The cached image for the key, made on the current device when missing.
+TextImage Lookup(Key&& key, Color color) {
     RenderDevice* device = RenderDevice::Current();
     Cache& cache = GetCache();
     const uint64_t serial = device ? device->serial() : 0;
@@ -243,13 +271,6 @@ TextImage TextRenderer::Render(const std::string& text, int pixelSize, Color col
         cache.index.clear();
         cache.deviceSerial = serial;
     }
-    Key key{text,
-            std::clamp(pixelSize, 1, kMaxPixelSize),
-            std::max(wrapWidth, 0),
-            std::max(outline, 0),
-            static_cast<int>(align),
-            PackRGBA8(color),
-            bold};
     if (auto it = cache.index.find(key); it != cache.index.end()) {
         cache.lru.splice(cache.lru.begin(), cache.lru, it->second);
         return it->second->second;
@@ -264,6 +285,32 @@ TextImage TextRenderer::Render(const std::string& text, int pixelSize, Color col
         cache.lru.pop_back();
     }
     return image;
+}
+
+}  // namespace
+
+TextImage TextRenderer::Render(const std::string& text, int pixelSize, Color color, int wrapWidth, bool bold,
+                               int outline, TextAlign align) {
+    if (text.empty() || pixelSize <= 0) return {};
+    return Lookup(Key{text, std::clamp(pixelSize, 1, kMaxPixelSize), std::max(wrapWidth, 0),
+                      std::max(outline, 0), static_cast<int>(align), PackRGBA8(color), bold},
+                  color);
+}
+
+TextImage TextRenderer::RenderWithCopies(const std::string& text, int pixelSize, Color color, Color copyColor,
+                                         int step, int wrapWidth, bool bold, TextAlign align) {
+    if (text.empty() || pixelSize <= 0) return {};
+    if (step <= 0) return Render(text, pixelSize, color, wrapWidth, bold, 0, align);
+    Key key{text,
+            std::clamp(pixelSize, 1, kMaxPixelSize),
+            std::max(wrapWidth, 0),
+            0,
+            static_cast<int>(align),
+            PackRGBA8(color),
+            bold};
+    key.copyStep = step;
+    key.copyColour = PackRGBA8(copyColor);
+    return Lookup(std::move(key), color);
 }
 
 Vec2 TextRenderer::Measure(const std::string& text, int pixelSize, int wrapWidth, bool bold) {

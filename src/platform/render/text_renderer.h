@@ -30,6 +30,14 @@ class TextRenderer {
     // outline about that many pixels thick (a whole number of font pixels, at least one).
     static TextImage Render(const std::string& text, int pixelSize, Color color, int wrapWidth = 0,
                             bool bold = false, int outline = 0, TextAlign align = TextAlign::Left);
+    // The text in `color` over four copies of it in `copyColor`, each moved `step` font pixels along
+    // one diagonal, as one image 2 * step * ScaleFor(pixelSize) pixels wider and taller than
+    // Render's, the text's own ink `step` font pixels in from the top-left corner. With both
+    // colours opaque it is exactly what drawing the four copies and then the text gives; step <= 0
+    // is Render without outline.
+    static TextImage RenderWithCopies(const std::string& text, int pixelSize, Color color, Color copyColor,
+                                      int step, int wrapWidth = 0, bool bold = false,
+                                      TextAlign align = TextAlign::Left);
     // Size in pixels the text would take (x width, y height).
     static Vec2 Measure(const std::string& text, int pixelSize, int wrapWidth = 0, bool bold = false);
     // Height of one line in pixels for the size.

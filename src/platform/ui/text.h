@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "platform/render/text_anchor.h"
@@ -12,8 +13,8 @@ class UiDrawList;
 // A label in the game's pixel font. The glyphs are rendered once per text, size and wrap width at
 // the canvas's pixel scale (TextRenderer caches the texture), shown one texel per device pixel
 // with the block's corner on a whole device pixel, and tinted by the colour, so a colour or alpha
-// change costs no new rendering. The outline is drawn as eight copies in its colour, offset by whole font
-// pixels.
+// change costs no new rendering. The outline is four copies in its colour, offset diagonally by whole
+// font pixels; opaque outlined text that holds still has them baked into one cached image with the text.
 class Text final : public Graphic {
   public:
     std::string text;
@@ -40,8 +41,13 @@ class Text final : public Graphic {
 
   private:
     // Moves `block` (local units) by less than a device pixel so its top-left corner lands on a
-    // whole device pixel; a turned text is left as it is.
-    void SnapToPixels(Rect& block, const UiDrawList& list) const;
+    // whole device pixel; a turned text is left as it is. True when the block is then shown upright
+    // at `px` device pixels per local unit, one texel per device pixel.
+    bool SnapToPixels(Rect& block, const UiDrawList& list, float px) const;
+
+    // The plain glyph image and the opaque text and outline colours drawn last frame.
+    TextureId drawnImage_ = 0;
+    uint64_t drawnColours_ = 0;
 };
 
 }  // namespace engine

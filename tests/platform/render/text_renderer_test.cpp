@@ -96,5 +96,50 @@ TEST_F(TextRendererTest, WrapsAtWordsAndBreaksWordsLongerThanALine) {
     EXPECT_EQ(TextRenderer::Measure("\xc3\xa9\xff", 10).x, 11);
 }
 
+// The baked image must hold exactly what drawing the plain image four times in the outline's
+// colour, moved diagonally, and then once in the text's colour gives with opaque colours.
+TEST_F(TextRendererTest, CopiesBakeAsTheirOpaqueStack) {
+    struct Case {
+        const char* text;
+        int size, wrap, step;
+        bool bold;
+        TextAlign align;
+    };
+    const Case cases[] = {{"COIN", 10, 0, 1, false, TextAlign::Left},
+                          {"PLAY 42!", 32, 0, 2, true, TextAlign::Left},
+                          {"A LONGER LINE\nAND A SHORT", 20, 0, 1, false, TextAlign::Center},
+                          {"WRAPPED WORDS HERE", 20, 120, 3, true, TextAlign::Right}};
+    const Color fill = Color::FromRGBA8(250, 220, 90), edge = Color::FromRGBA8(40, 20, 60);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        const TextImage plain =
+            TextRenderer::Render(c.text, c.size, Color::White(), c.wrap, c.bold, 0, c.align);
+        const TextImage baked =
+            TextRenderer::RenderWithCopies(c.text, c.size, fill, edge, c.step, c.wrap, c.bold, c.align);
+        const int d = c.step * TextRenderer::ScaleFor(c.size);
+        ASSERT_EQ(baked.width, plain.width + 2 * d);
+        ASSERT_EQ(baked.height, plain.height + 2 * d);
+        const std::vector<uint32_t>& ink = *device.TexturePixels(plain.texture);
+        std::vector<uint32_t> stack(static_cast<size_t>(baked.width * baked.height),
+                                    PackRGBA8(Color::Clear()));
+        const auto paint = [&](int ox, int oy, Color colour) {
+            for (int y = 0; y < plain.height; ++y)
+                for (int x = 0; x < plain.width; ++x)
+                    if (UnpackRGBA8(ink[static_cast<size_t>(y * plain.width + x)]).a > 0)
+                        stack[static_cast<size_t>((y + oy) * baked.width + x + ox)] = PackRGBA8(colour);
+        };
+        for (const int oy : {0, 2 * d})
+            for (const int ox : {0, 2 * d})
+                paint(ox, oy, edge);
+        paint(d, d, fill);
+        EXPECT_TRUE(*device.TexturePixels(baked.texture) == stack);
+    }
+    // Each colour pair is its own image; the plain text is unchanged by them.
+    const TextImage other = TextRenderer::RenderWithCopies("COIN", 10, fill, Color::Black(), 1);
+    EXPECT_NE(other.texture, TextRenderer::RenderWithCopies("COIN", 10, fill, edge, 1).texture);
+    EXPECT_EQ(TextRenderer::RenderWithCopies("COIN", 10, fill, edge, 0).width,
+              TextRenderer::Measure("COIN", 10).x);
+}
+
 }  // namespace
 }  // namespace engine
