@@ -23,6 +23,9 @@ class OffscreenDevice final : public SdlRenderDevice {
     void Present() override;
     bool ReadPixels(std::vector<uint32_t>& rgba8) override;
 
+  protected:
+    SDL_Surface* TargetSurface() override { return surface_; }
+
   private:
     SDL_Surface* surface_;
 };

@@ -210,6 +210,17 @@ void SdlRenderDevice::DrawGeometry(TextureId texture, const Vertex* vertices, in
         const int* t = &scratchIndices_[static_cast<size_t>(i)];
         const int count = i + 5 < ni && t[3] == t[0] && t[4] == t[2] ? 6 : 3;
         const SDL_BlendMode mode = Opaque(tex, i, count) ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
+        if (!tex && count == 6 && mode == SDL_BLENDMODE_BLEND) {
+            // What came before must be on the target first.
+            flush(i);
+            if (BlendRectDirect(i)) {
+                i += count;
+                runStart = i;
+                runMode = SDL_BLENDMODE_INVALID;
+                continue;
+            }
+            runStart = i;
+        }
         if (mode != runMode) {
             flush(i);
             runStart = i;
@@ -218,6 +229,65 @@ void SdlRenderDevice::DrawGeometry(TextureId texture, const Vertex* vertices, in
         i += count;
     }
     flush(ni - ni % 3);
+}
+
+bool SdlRenderDevice::BlendRectDirect(int first) {
+    // SDL's own blended fill costs several nanoseconds a pixel, which for a full-screen dim is a
+    // quarter of a frame; this loop gives the same bytes (its formula, rounding included) at a
+    // fraction of that.
+    const SDL_Vertex& a = scratch_[static_cast<size_t>(scratchIndices_[static_cast<size_t>(first)])];
+    float x0 = a.position.x, y0 = a.position.y, x1 = x0, y1 = y0;
+    for (int k = first; k < first + 6; ++k) {
+        const SDL_Vertex& v = scratch_[static_cast<size_t>(scratchIndices_[static_cast<size_t>(k)])];
+        if (std::memcmp(&v.color, &a.color, sizeof a.color) != 0) return false;
+        x0 = std::min(x0, v.position.x);
+        y0 = std::min(y0, v.position.y);
+        x1 = std::max(x1, v.position.x);
+        y1 = std::max(y1, v.position.y);
+    }
+    // An upright rectangle: every corner of the quad on a corner of its bounds.
+    for (int k = first; k < first + 6; ++k) {
+        const SDL_FPoint p = scratch_[static_cast<size_t>(scratchIndices_[static_cast<size_t>(k)])].position;
+        if ((p.x != x0 && p.x != x1) || (p.y != y0 && p.y != y1)) return false;
+    }
+    const int* t = &scratchIndices_[static_cast<size_t>(first)];
+    const auto at = [&](int k) { return scratch_[static_cast<size_t>(k)].position; };
+    const SDL_FPoint pa = at(t[0]), pb = at(t[1]), pc = at(t[2]), pd = at(t[5]);
+    // a-c and b-d are the two diagonals, so the triangles cover the rectangle once.
+    const auto same = [](SDL_FPoint p, SDL_FPoint q) { return p.x == q.x || p.y == q.y; };
+    if (same(pa, pc) || same(pb, pd) || (pb.x == pa.x && pb.y == pa.y) || (pb.x == pc.x && pb.y == pc.y))
+        return false;
+    SDL_RenderFlush(renderer_);
+    SDL_Surface* s = TargetSurface();
+    if (!s || SDL_MUSTLOCK(s)) return false;
+    const Uint32 format = s->format->format;
+    const bool withAlpha = format == SDL_PIXELFORMAT_ARGB8888;
+    if (!withAlpha && format != SDL_PIXELFORMAT_RGB888) return false;
+    SDL_Rect r{static_cast<int>(x0), static_cast<int>(y0), static_cast<int>(x1 - x0),
+               static_cast<int>(y1 - y0)};
+    const SDL_Rect whole{0, 0, s->w, s->h};
+    if (!SDL_IntersectRect(&r, &whole, &r)) return true;
+    if (clip_.w != 0 && !SDL_IntersectRect(&r, &clip_, &r)) return true;
+    const unsigned alpha = a.color.a, inverse = 255 - alpha;
+    const auto mul = [](unsigned p, unsigned q) { return p * q / 255; };
+    const unsigned cr = mul(a.color.r, alpha), cg = mul(a.color.g, alpha), cb = mul(a.color.b, alpha);
+    // dst * (255 - a) / 255 for every byte value, then the colour's premultiplied share on top.
+    uint8_t keep[256];
+    for (unsigned v = 0; v < 256; ++v)
+        keep[v] = static_cast<uint8_t>(mul(inverse, v));
+    for (int y = r.y; y < r.y + r.h; ++y) {
+        auto* row = reinterpret_cast<Uint32*>(static_cast<uint8_t*>(s->pixels) +
+                                              static_cast<ptrdiff_t>(y) * s->pitch);
+        for (int x = r.x; x < r.x + r.w; ++x) {
+            const Uint32 p = row[x];
+            const Uint32 nr = keep[(p >> 16) & 0xFF] + cr, ng = keep[(p >> 8) & 0xFF] + cg,
+                         nb = keep[p & 0xFF] + cb;
+            Uint32 out = nr << 16 | ng << 8 | nb;
+            if (withAlpha) out |= (keep[p >> 24] + alpha) << 24;
+            row[x] = out;
+        }
+    }
+    return true;
 }
 
 void SdlRenderDevice::SplitQuadsForSampling(const int* indices, int ni) {
@@ -260,10 +330,12 @@ void SdlRenderDevice::SetClipRect(const Rect* pixels) {
     const int vx1 = static_cast<int>(std::lround(v.xMax())), vy1 = static_cast<int>(std::lround(v.yMax()));
     if (!pixels) {
         if (!box_.hasBars()) {
+            clip_ = {0, 0, 0, 0};
             SDL_RenderSetClipRect(renderer_, nullptr);
             return;
         }
         const SDL_Rect r{vx0, vy0, vx1 - vx0, vy1 - vy0};
+        clip_ = r;
         SDL_RenderSetClipRect(renderer_, &r);
         return;
     }
@@ -276,6 +348,7 @@ void SdlRenderDevice::SetClipRect(const Rect* pixels) {
     // SDL reads an empty rectangle as "no clipping": one pixel off the output draws nothing.
     const SDL_Rect none{-2, -2, 1, 1};
     const SDL_Rect r{x0, y0, x1 - x0, y1 - y0};
+    clip_ = r.w > 0 && r.h > 0 ? r : none;
     SDL_RenderSetClipRect(renderer_, r.w > 0 && r.h > 0 ? &r : &none);
 }
 
@@ -292,6 +365,7 @@ bool SdlRenderDevice::ReadPixels(std::vector<uint32_t>& rgba8) {
     std::vector<uint32_t> out(static_cast<size_t>(vw * vh));
     const SDL_Rect r{static_cast<int>(v.x), static_cast<int>(v.y), vw, vh};
     // Reading ignores the clip but the viewport call needs none set.
+    clip_ = {0, 0, 0, 0};
     SDL_RenderSetClipRect(renderer_, nullptr);
     if (SDL_RenderReadPixels(renderer_, &r, SDL_PIXELFORMAT_RGBA32, out.data(), vw * 4) != 0) {
         Log::Error(std::string("[Render] Cannot read the frame\n <error>: ") + SDL_GetError());

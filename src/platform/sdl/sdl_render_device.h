@@ -40,6 +40,9 @@ class SdlRenderDevice : public RenderDevice {
     // Takes ownership of the renderer.
     explicit SdlRenderDevice(SDL_Renderer* renderer) : renderer_(renderer) {}
     void SetLetterbox(const Letterbox& box) { box_ = box; }
+    // The surface the software renderer draws on, when there is one and the device may write to it
+    // directly; null for a hardware renderer.
+    virtual SDL_Surface* TargetSurface() { return nullptr; }
     void DestroyAllTextures();
 
     SDL_Renderer* renderer_;
@@ -61,8 +64,12 @@ class SdlRenderDevice : public RenderDevice {
     // Whether the triangles of indices [first, first + count) draw without any transparency.
     bool Opaque(const Texture* t, int first, int count) const;
     void SetMode(Texture* t, SDL_BlendMode mode);
+    // Blends the plain colour quad of triangles [first, first + 6) straight onto the software target
+    // when it is an upright rectangle; false (nothing drawn) otherwise.
+    bool BlendRectDirect(int first);
 
     Letterbox box_;
+    SDL_Rect clip_{0, 0, 0, 0};  // output pixels drawing is kept to; w 0: the whole output
     std::unordered_map<TextureId, Texture> textures_;
     TextureId nextId_ = 1;
     Uint32 textureFormat_ = 0;  // chosen at the first texture: the renderer's own if it takes ARGB8888

@@ -76,7 +76,8 @@ WindowDevice::WindowDevice(SDL_Window* window, SDL_Renderer* renderer, const Win
     : SdlRenderDevice(renderer), window_(window), options_(options) {
     SDL_RendererInfo info;
     if (SDL_GetRendererInfo(renderer, &info) == 0) {
-        vsync_ = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0 && (info.flags & SDL_RENDERER_SOFTWARE) == 0;
+        software_ = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+        vsync_ = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0 && !software_;
         Log::Info(std::string("[Render] Renderer ") + info.name +
                   (vsync_ ? " with vsync" : " without vsync"));
     }
@@ -140,6 +141,11 @@ void WindowDevice::SetFullscreen(bool on) {
     }
     fullscreen_ = on;
     UpdateLayout();
+}
+
+SDL_Surface* WindowDevice::TargetSurface() {
+    // The software renderer keeps drawing on the window's surface (fetched again after a resize).
+    return software_ ? SDL_GetWindowSurface(window_) : nullptr;
 }
 
 int WindowDevice::windowWidth() const {

@@ -46,6 +46,9 @@ class WindowDevice final : public SdlRenderDevice {
     int windowWidth() const;
     int windowHeight() const;
 
+  protected:
+    SDL_Surface* TargetSurface() override;
+
   private:
     SDL_Window* window_;
     WindowOptions options_;
@@ -54,6 +57,7 @@ class WindowDevice final : public SdlRenderDevice {
     bool layoutDone_ = false;
     SDL_Rect windowed_{0, 0, 0, 0};  // place and size (points) before full screen
     bool vsync_ = false;
+    bool software_ = false;  // SDL's software renderer, drawing on the window's surface
 };
 
 }  // namespace engine::sdl
