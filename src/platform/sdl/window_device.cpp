@@ -41,6 +41,27 @@ bool WindowManagerAnswersFullscreen(SDL_Window* window) {
 #endif
 }
 
+// Whether OpenGL on this display could only be a software rasteriser. An X server that offers
+// neither DRI extension nor NVIDIA's own GLX path (Xvfb, a remote display) cannot hand GL a GPU, so
+// Mesa draws with llvmpipe: measured on Home at 1280x720, that spreads 2.7 cores where SDL's
+// software renderer holds the same 60 fps on one, and starting it delays the first frame by some
+// 150-400 ms. Any extension found, or no X11 at all, counts as a GPU.
+bool OpenGlIsSoftware(SDL_Window* window) {
+#if defined(SDL_VIDEO_DRIVER_X11)
+    SDL_SysWMinfo info;
+    SDL_VERSION(&info.version);
+    if (!SDL_GetWindowWMInfo(window, &info) || info.subsystem != SDL_SYSWM_X11) return false;
+    for (const char* name : {"DRI3", "DRI2", "NV-GLX"}) {
+        int opcode = 0, event = 0, error = 0;
+        if (XQueryExtension(info.info.x11.display, name, &opcode, &event, &error)) return false;
+    }
+    return true;
+#else
+    (void)window;
+    return false;
+#endif
+}
+
 }  // namespace
 
 std::unique_ptr<WindowDevice> WindowDevice::Create(const WindowOptions& options) {
@@ -59,6 +80,9 @@ std::unique_ptr<WindowDevice> WindowDevice::Create(const WindowOptions& options)
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     Uint32 rflags = SDL_RENDERER_ACCELERATED;
     if (options.vsync) rflags |= SDL_RENDERER_PRESENTVSYNC;
+    // A renderer the player or a script names (SDL_RENDER_DRIVER) is always the one used.
+    const char* named = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
+    if ((!named || !*named) && OpenGlIsSoftware(window)) rflags = SDL_RENDERER_SOFTWARE;
     SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, rflags);
     if (!renderer) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
     if (!renderer) {
