@@ -15,8 +15,7 @@ void SpineBase::SetAnim(int trackIndex, const std::string& animationName, bool l
         if (callBack) callBack();
         return;
     }
-    if (callBack)
-        entry->AddCompleteListener([callBack = std::move(callBack)](engine::TrackEntry&) { callBack(); });
+    if (callBack) entry->AddCompleteCallback(std::move(callBack));
 }
 
 void SpineBase::SetAnimByTime(int trackIndex, const std::string& animationName, float timeDelay,

@@ -2,6 +2,9 @@
 // attacks, monsters patrol, traps cycle, coins are picked up, all from reused storage.
 #include <gtest/gtest.h>
 
+#include <execinfo.h>
+#include <unistd.h>
+
 #include <atomic>
 #include <cstdlib>
 #include <new>
@@ -30,9 +33,22 @@ namespace {
 // the frame's).
 std::atomic<long> gAllocations{0};
 thread_local bool counting = false;
+// BLOCKBLADE_ALLOC_TRACE=1 prints a backtrace of each counted allocation to stderr, to find them.
+bool traceAllocations = false;
 
 void* Allocate(std::size_t size) {
-    if (counting) gAllocations.fetch_add(1, std::memory_order_relaxed);
+    if (counting) {
+        gAllocations.fetch_add(1, std::memory_order_relaxed);
+        if (traceAllocations) {
+            counting = false;  // backtrace itself may allocate on its first call
+            void* frames[24];
+            const int n = backtrace(frames, 24);
+            static constexpr char kMark[] = "--- allocation\n";
+            (void)!write(2, kMark, sizeof kMark - 1);
+            backtrace_symbols_fd(frames, n, 2);
+            counting = true;
+        }
+    }
     if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
     throw std::bad_alloc();
 }
@@ -124,6 +140,7 @@ TEST(FrameAllocations, DISABLED_BusiestLevelPlaysSixHundredFramesWithoutAllocati
     ASSERT_TRUE(engine::SceneManager::LoadSceneNow(game::content::GameScene::kSceneName));
 
     world.Step(kWarmUp);
+    traceAllocations = std::getenv("BLOCKBLADE_ALLOC_TRACE") != nullptr;
     counting = true;
     gAllocations = 0;
     world.Step(kCounted);

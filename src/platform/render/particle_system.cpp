@@ -145,8 +145,11 @@ void ParticleSystem::Simulate(float seconds) {
     }
 
     // Motion, ageing and collisions.
-    std::vector<ParticleHit> hits;
-    std::vector<char> dead(particles_.size(), 0);
+    // Scratch lists kept between frames; a handler below runs after their last use here.
+    std::vector<ParticleHit>& hits = hits_;
+    std::vector<char>& dead = dead_;
+    hits.clear();
+    dead.assign(particles_.size(), 0);
     const bool collide = collisionEnabled && worldSpace;
     for (size_t i = 0; i < particles_.size(); ++i) {
         Particle& p = particles_[i];
@@ -168,9 +171,13 @@ void ParticleSystem::Simulate(float seconds) {
     // Notices last: a handler may stop, replay or destroy this system.
     const bool finished = playing_ && !emitting_ && particles_.empty();
     if (finished) playing_ = false;
+    // By index: a handler that emits or plays leaves the list alone, but one that simulates this
+    // system again refills it.
     if (onParticleCollision)
-        for (const ParticleHit& h : hits)
+        for (size_t i = 0; i < hits.size(); ++i) {
+            const ParticleHit h = hits[i];
             onParticleCollision(h);
+        }
     if (finished && onStopped) onStopped();
 }
 

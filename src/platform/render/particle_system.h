@@ -118,6 +118,8 @@ class ParticleSystem : public WorldDrawable {
                  size_t index);
 
     std::vector<Particle> particles_;
+    std::vector<ParticleHit> hits_;  // this frame's collisions, reported after the motion
+    std::vector<char> dead_;         // per particle, this frame
     std::mt19937 rng_;
     bool seeded_ = false;
     bool playing_ = false;

@@ -22,7 +22,7 @@ void SpriteAnimator::Awake() {
 }
 
 void SpriteAnimator::Play(std::string_view name) {
-    if (name != spriteName) spriteName = std::string(name);
+    if (name != spriteName) spriteName.assign(name);  // keeps its storage: switching clips is free
     frames_.clear();
     const int count = SpriteLibrary::FrameCount(name);
     frames_.reserve(static_cast<size_t>(count));

@@ -43,7 +43,13 @@ TrackEntry* AnimationState::SetAnimation(int trackIndex, const Animation& animat
     if (static_cast<size_t>(trackIndex) >= tracks_.size())
         tracks_.resize(static_cast<size_t>(trackIndex) + 1);
     Retire(trackIndex);
-    tracks_[trackIndex] = std::make_unique<TrackEntry>(animation, trackIndex, loop);
+    if (spare_.empty()) {
+        tracks_[trackIndex] = std::make_unique<TrackEntry>(animation, trackIndex, loop);
+    } else {
+        tracks_[trackIndex] = std::move(spare_.back());
+        spare_.pop_back();
+        tracks_[trackIndex]->Reuse(animation, trackIndex, loop);
+    }
     return tracks_[trackIndex].get();
 }
 
@@ -105,29 +111,25 @@ void AnimationState::Collect(const TrackEntry& entry, double from, double to,
 }
 
 void AnimationState::Dispatch(TrackEntry& entry, const Occurrence& o) {
-    // The entry's own listeners hear it, then the state's that were there once those had run and
-    // still are (a listener may replace the entry, or add or remove listeners). The lists called
-    // are taken first, kept alive by their shared pointers, in scratch used as a stack.
+    // The entry's own listeners hear it, those it had when the notification began, then the
+    // state's that were there once those had run and still are (a listener may replace the entry,
+    // or add or remove listeners). The entry outlives this call: entries are reused only at the
+    // start of an outermost Update. The state's list called is taken first, kept alive by its
+    // shared pointers, in scratch used as a stack.
     if (o.event) {
-        const size_t begin = callingEvent_.size();
-        callingEvent_.insert(callingEvent_.end(), entry.eventListeners_.begin(), entry.eventListeners_.end());
-        const size_t end = callingEvent_.size();
-        for (size_t i = begin; i < end; ++i) {
-            const std::shared_ptr<const TrackEntry::EventListener> l = callingEvent_[i];
-            (*l)(entry, *o.event);
-        }
-        callingEvent_.resize(begin);
+        const size_t count = entry.eventListeners_.size();
+        for (size_t i = 0; i < count; ++i)
+            entry.eventListeners_[i](entry, *o.event);
     } else {
         ++entry.completeCount_;
-        const size_t begin = callingComplete_.size();
-        callingComplete_.insert(callingComplete_.end(), entry.completeListeners_.begin(),
-                                entry.completeListeners_.end());
-        const size_t end = callingComplete_.size();
-        for (size_t i = begin; i < end; ++i) {
-            const std::shared_ptr<const TrackEntry::CompleteListener> l = callingComplete_[i];
-            (*l)(entry);
+        const size_t count = entry.completeListeners_.size();
+        for (size_t i = 0; i < count; ++i) {
+            const TrackEntry::Completion& c = entry.completeListeners_[i];
+            if (c.withEntry)
+                c.withEntry(entry);
+            else if (c.plain)
+                c.plain();
         }
-        callingComplete_.resize(begin);
     }
     const size_t begin = calling_.size();
     calling_.insert(calling_.end(), listeners_.begin(), listeners_.end());
@@ -145,7 +147,11 @@ void AnimationState::Dispatch(TrackEntry& entry, const Occurrence& o) {
 }
 
 void AnimationState::Update(float deltaSeconds) {
-    if (updateDepth_ == 0) retired_.clear();
+    if (updateDepth_ == 0) {
+        for (auto& entry : retired_)
+            spare_.push_back(std::move(entry));
+        retired_.clear();
+    }
     ++updateDepth_;
     const double step = std::max(0.0, static_cast<double>(deltaSeconds) * timeScale);
     // Only the entries playing when the step began advance; one started by a listener waits for

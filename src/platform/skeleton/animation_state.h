@@ -71,8 +71,8 @@ class AnimationState {
     // The listeners a notification calls, as they were when it began; used as a stack (a listener
     // may cause notifications of its own), kept between frames.
     std::vector<std::shared_ptr<const Listener>> calling_;
-    std::vector<std::shared_ptr<const TrackEntry::CompleteListener>> callingComplete_;
-    std::vector<std::shared_ptr<const TrackEntry::EventListener>> callingEvent_;
+    // Retired entries no one may use any more, reused by SetAnimation.
+    std::vector<std::unique_ptr<TrackEntry>> spare_;
     ListenerId nextListener_ = 1;
     int updateDepth_ = 0;
     // Scratch of the outermost Update, kept so that a frame allocates nothing.

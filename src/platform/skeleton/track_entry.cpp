@@ -11,4 +11,16 @@ float TrackEntry::animationTime() const {
     return static_cast<float>(std::fmod(trackTime_, d));
 }
 
+void TrackEntry::Reuse(const Animation& animation, int trackIndex, bool looping) {
+    loop = looping;
+    timeScale = 1;
+    animation_ = &animation;
+    trackIndex_ = trackIndex;
+    trackTime_ = 0;
+    completeCount_ = 0;
+    current_ = true;
+    completeListeners_.clear();
+    eventListeners_.clear();
+}
+
 }  // namespace engine

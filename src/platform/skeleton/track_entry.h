@@ -1,8 +1,7 @@
 #pragma once
 
+#include <deque>
 #include <functional>
-#include <memory>
-#include <vector>
 
 #include "platform/skeleton/animation.h"
 #include "platform/skeleton/event.h"
@@ -12,7 +11,8 @@ namespace engine {
 class AnimationState;
 
 // One animation playing on one track of an AnimationState. Owned by the state; valid while it
-// plays, and until the end of the state's next Update after it was replaced or cleared.
+// plays, and until the end of the state's next Update after it was replaced or cleared (then the
+// state reuses it for a later animation).
 class TrackEntry {
   public:
     using CompleteListener = std::function<void(TrackEntry&)>;
@@ -39,23 +39,33 @@ class TrackEntry {
     // Called at each end of the animation (every loop of a looping entry); never once the entry
     // has been replaced.
     void AddCompleteListener(CompleteListener listener) {
-        completeListeners_.push_back(std::make_shared<const CompleteListener>(std::move(listener)));
+        completeListeners_.push_back({std::move(listener), {}});
+    }
+    // The same for a callback that needs no entry: stored as it is, without a wrapper around it.
+    void AddCompleteCallback(std::function<void()> callback) {
+        completeListeners_.push_back({{}, std::move(callback)});
     }
     // Called for each keyed event the entry's time passes.
-    void AddEventListener(EventListener listener) {
-        eventListeners_.push_back(std::make_shared<const EventListener>(std::move(listener)));
-    }
+    void AddEventListener(EventListener listener) { eventListeners_.push_back(std::move(listener)); }
 
   private:
     friend class AnimationState;
+    struct Completion {
+        CompleteListener withEntry;
+        std::function<void()> plain;
+    };
+    // Makes a retired entry new for another animation, keeping its lists' storage.
+    void Reuse(const Animation& animation, int trackIndex, bool looping);
+
     const Animation* animation_;
     int trackIndex_;
     double trackTime_ = 0;
     int completeCount_ = 0;
     bool current_ = true;  // false once replaced or cleared
-    // Shared, so that a notification can keep the ones it calls alive without copying them.
-    std::vector<std::shared_ptr<const CompleteListener>> completeListeners_;
-    std::vector<std::shared_ptr<const EventListener>> eventListeners_;
+    // Deques: a listener may add another to its own entry while it runs, which leaves the running
+    // one in place; an entry's listeners are only dropped when it is reused.
+    std::deque<Completion> completeListeners_;
+    std::deque<EventListener> eventListeners_;
 };
 
 }  // namespace engine
