@@ -172,6 +172,10 @@ engine::GameObject* BuildSettingFrame() {
                                         UiKit::Style::Blue);
     frame->btn_TouchLayout = K::TextButton("TouchLayout", panel, {0.5f, 0.5f}, {330, -185}, {560, 120},
                                            "TOUCH LAYOUT", UiKit::Style::Blue);
+    // At the button size "TOUCH LAYOUT" only just fits its button at 16:9 and wraps at 4:3.
+    for (engine::Button* row : {frame->btn_Controls, frame->btn_TouchLayout})
+        if (auto* text = row->gameObject()->GetComponentInChildren<engine::Text>())
+            text->fontSize = K::kBodySize;
     frame->btn_Home =
         K::TextButton("Home", panel, {0.5f, 0}, {-430, 30}, {380, 130}, "HOME", UiKit::Style::Blue);
     frame->btn_Replay =

@@ -246,14 +246,16 @@ engine::GameObject* BuildLevelSelectFrame() {
 
 // A tab bar of captioned tabs along the top of a panel, one toggle group: the chosen tab shows a
 // bright frame.
-NarbarManager* TabBar(engine::Transform* panel, Vec2 position, std::initializer_list<const char*> captions) {
+NarbarManager* TabBar(engine::Transform* panel, Vec2 position, std::initializer_list<const char*> captions,
+                      float tabWidth = 300) {
     RectTransform* bar = K::At("Tabs", panel, {0, 1}, position, {0, 0});
     auto* manager = bar->gameObject()->AddComponent<NarbarManager>();
     auto* group = bar->gameObject()->AddComponent<engine::ToggleGroup>();
     int index = 0;
     for (const char* caption : captions) {
-        engine::Toggle* toggle = K::Tab(std::string("Tab") + caption, bar, {0, 1},
-                                        {static_cast<float>(index) * 320.0f, 0}, {300, 130}, caption, group);
+        engine::Toggle* toggle =
+            K::Tab(std::string("Tab") + caption, bar, {0, 1},
+                   {static_cast<float>(index) * (tabWidth + 20), 0}, {tabWidth, 130}, caption, group);
         // Captions such as "SPECIAL" outgrow the tab at the button size.
         if (auto* text = toggle->gameObject()->GetComponentInChildren<engine::Text>())
             text->fontSize = K::kBodySize;
@@ -307,16 +309,17 @@ engine::GameObject* BuildSkinRow() {
 engine::GameObject* BuildSkinFrame(const engine::Template* rowTemplate) {
     RectTransform* root = K::FrameRoot("SkinFrame", true);
     auto* frame = root->gameObject()->AddComponent<SkinFrame>();
-    RectTransform* panel = K::TitledPanel("Panel", root, {0, -30}, {1760, 940}, "SKINS");
+    RectTransform* panel = K::TitledPanel("Panel", root, {0, -50}, {1580, 940}, "SKINS");
     CoinCounter(root);
 
-    // The preview on the left, its action area under it.
-    RectTransform* review = K::At("Review", panel, {0, 0.5f}, {60, -20}, {600, 760});
+    // The preview on the left, its action area under it. The panel is no wider than the gifts' so it
+    // and its close button stay on a 4:3 screen.
+    RectTransform* review = K::At("Review", panel, {0, 0.5f}, {60, -20}, {560, 760});
     review->SetPivot({0, 0.5f});
     K::AddImage(review, "ui/cell")->type = engine::Image::Type::Sliced;
     auto* skinReview = review->gameObject()->AddComponent<SkinReview>();
     skinReview->graphic = HeroPreview(review, {0.5f, 0.5f}, {0, -120}, 2.4f);
-    RectTransform* action = K::At("Action", review, {0.5f, 0}, {0, 30}, {560, 180});
+    RectTransform* action = K::At("Action", review, {0.5f, 0}, {0, 30}, {520, 180});
     auto* buy = action->gameObject()->AddComponent<SkinBtnBuy>();
     // Drawn under the panels, so it reads only while none shows: the worn skin's.
     K::AddText(K::Stretch("Worn", action), "WORN", K::kButtonSize, K::kPaleYellow);
@@ -340,8 +343,8 @@ engine::GameObject* BuildSkinFrame(const engine::Template* rowTemplate) {
     frame->skinReview = skinReview;
 
     // The tabs and the list on the right.
-    frame->narManager = TabBar(panel, {780, -110}, {"COINS", "LEVELS", "SPECIAL"});
-    RectTransform* viewport = K::Rect("List", panel, {0, 0}, {1, 1}, {370, -70}, {-820, -300});
+    frame->narManager = TabBar(panel, {680, -110}, {"COINS", "LEVELS", "SPECIAL"}, 280);
+    RectTransform* viewport = K::Rect("List", panel, {0, 0}, {1, 1}, {320, -70}, {-720, -300});
     K::AddImage(viewport, nullptr, Color::FromRGBA8(0x1a, 0x1c, 0x2c, 0x60))->raycastTarget = true;
     viewport->gameObject()->AddComponent<engine::RectMask2D>();
     auto* list = viewport->gameObject()->AddComponent<engine::ScrollList>();
