@@ -28,6 +28,9 @@ cat >"$work/progress.dat" <<'JSON'
  "DailySave":{"lstIndexReceived":[0,1],"str_TimeStart":"2020-01-01T00:00:00"},
  "GiftsSave":{"str_Day":"2020-01-01T00:00:00","lstGift":[]}}
 JSON
+# The same player having taken today's calendar reward, for screens the calendar would cover.
+sed "s/\"lstIndexReceived\":\[0,1\],\"str_TimeStart\":\"[^\"]*\"/\"lstIndexReceived\":[0,1,2],\"str_TimeStart\":\"$(date +%Y-%m-%dT%H:%M:%S)\"/" \
+  "$work/progress.dat" >"$work/claimed.dat"
 # Home opens the calendar on a day with a reward to take; Escape closes it before the picture.
 printf '5 key Escape\n' >"$work/close_daily.txt"
 # A tap shows the touch buttons (they hide while the keyboard is the last device used), then the
@@ -49,14 +52,14 @@ wanted() {
   return 1
 }
 
-# shot NAME SIZE FRAMES SAVE [game options...]: SAVE is "progress" or "fresh".
+# shot NAME SIZE FRAMES SAVE [game options...]: SAVE is "progress", "claimed" or "fresh".
 shot() {
   local name=$1 size=$2 frames=$3 save=$4
   shift 4
   wanted "$name" || return 0
   local data="$work/data_$name"
   mkdir -p "$data"
-  [[ $save == progress ]] && cp "$work/progress.dat" "$data/GameData.dat"
+  [[ $save == fresh ]] || cp "$work/$save.dat" "$data/GameData.dat"
   "$game" --headless --seed 1 --size "$size" --data-dir "$data" --frames "$frames" \
     --screenshot "$work/$name.png" "$@" >"$work/$name.log" 2>&1 ||
     { tail -5 "$work/$name.log" >&2; echo "docs-pictures: $name failed" >&2; exit 1; }
@@ -75,7 +78,7 @@ for aspect in 16x9 4x3; do
   shot "meta_skin$suffix" "$size" 90 progress --ads nofill --open SkinFrame
   shot "meta_levelselect$suffix" "$size" 90 progress --ads nofill --open LevelSelectFrame
   shot "meta_shop$suffix" "$size" 90 progress --ads nofill --open ShopFrame
-  shot "meta_freeskin$suffix" "$size" 90 progress --ads nofill --open FreeSkinFrame
+  shot "meta_freeskin$suffix" "$size" 90 claimed --ads nofill --open FreeSkinFrame
   shot "meta_daily$suffix" "$size" 90 progress --ads nofill --open DailyFrame
   shot "meta_spin$suffix" "$size" 90 progress --ads nofill --open SpinFrame
   shot "meta_gifts$suffix" "$size" 90 progress --ads nofill --open GiftsFrame
