@@ -1,6 +1,8 @@
 // The window comes back where the player left it, never off every display.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 #include <SDL.h>
 
 #include "platform/sdl/window_app.h"
@@ -77,6 +79,9 @@ TEST(WindowPlacement, RoundTripsThroughThePreferenceStore) {
 // its placement back when it ends, unless the run chose its own.
 TEST(WindowPlacement, TheWindowOpensAsSavedAndIsSavedAtTheEnd) {
     TestWorld world;
+    // SDL's own software renderer: an OpenGL one would load the system's GL driver, whose
+    // start-up leaks under LeakSanitizer, and this test is about the window's place, not drawing.
+    setenv("SDL_RENDER_DRIVER", "software", 1);
     for (const bool save : {true, false}) {
         SCOPED_TRACE(save ? "saved run" : "run with its own size");
         Prefs::DeleteAll();
