@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Remakes the README's headless pictures in docs/: Home and its menus, the pause popup, the win and
 # revive screens and the play screen at 16:9 (1920x1080) and 4:3 (1440x1080), the first three
-# levels, and the house adverts. Every run is headless with --seed 1, so a picture changes only
-# when the game does. The window pictures (boss_*, sandbox_*, monsters_window, controls, quit,
+# levels, and the house adverts. Every run is headless with --seed 1 on a save written here, so a
+# picture changes only when the game does (the calendar's days follow the clock). The window pictures (boss_*, sandbox_*, monsters_window, controls, quit,
 # touch_layout, settings_desktop) are taken under Xvfb with scripts/window-shot.sh instead.
 # Usage: scripts/docs-pictures.sh [build folder] [NAME...]   (default build/release, every picture)
 # A NAME (e.g. meta_home_4x3) remakes only that picture. pngquant, when installed, shrinks each
