@@ -26,6 +26,7 @@
 #include "platform/render/sprite_library.h"
 #include "platform/sdl/offscreen_device.h"
 #include "platform/storage/storage.h"
+#include "services/app_open_ad_manager.h"
 
 namespace {
 
@@ -121,7 +122,10 @@ void BM_BusiestLevelLogicFrame(benchmark::State& state) {
     engine::Storage::SetDataFolder(data.string());
     game::content::RunOptions& options = game::content::Options();
     options.level = 38;
-    options.ads = "nofill";
+    // Adverts fill, as by default, without the first app-open advert, which would pause the level
+    // (under nofill the retries would be counted, a few a second).
+    options.ads = "fill";
+    game::AppOpenAdManager::ConfigOpenApp = false;
     options.mapFile = engine::Assets::Root() + "/Maps/level_39.tmj";
 
     engine::Engine e;
@@ -155,6 +159,7 @@ void BM_BusiestLevelLogicFrame(benchmark::State& state) {
     state.counters["allocs/frame"] =
         frames > 0 ? static_cast<double>(gAllocations.load()) / static_cast<double>(frames) : 0.0;
     state.counters["frames/s"] = benchmark::Counter(static_cast<double>(frames), benchmark::Counter::kIsRate);
+    game::AppOpenAdManager::ConfigOpenApp = true;
 }
 BENCHMARK(BM_BusiestLevelLogicFrame)->Unit(benchmark::kMicrosecond);
 

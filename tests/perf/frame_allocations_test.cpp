@@ -1,10 +1,12 @@
 // A playing level allocates nothing on the heap per frame once warm: the hero walks, jumps and
-// attacks, monsters patrol, traps cycle, coins are picked up, all from reused storage.
+// attacks, monsters patrol, traps cycle, all from reused storage. BLOCKBLADE_ALLOC_TRACE=1 prints
+// a backtrace of each counted allocation (addresses: resolve them with addr2line).
 #include <gtest/gtest.h>
 
 #include <execinfo.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cstdlib>
 #include <new>
@@ -17,6 +19,8 @@
 #include "content/game_scene.h"
 #include "content/input_bindings.h"
 #include "content/run_options.h"
+#include "enemies/enemy_base.h"
+#include "level/in_game_manager.h"
 #include "platform/audio/sound_library.h"
 #include "platform/core/assets.h"
 #include "platform/core/engine.h"
@@ -25,6 +29,7 @@
 #include "platform/input/input_pump.h"
 #include "platform/input/input_script.h"
 #include "player/player.h"
+#include "services/app_open_ad_manager.h"
 #include "tests/support/test_world.h"
 
 namespace {
@@ -33,7 +38,6 @@ namespace {
 // the frame's).
 std::atomic<long> gAllocations{0};
 thread_local bool counting = false;
-// BLOCKBLADE_ALLOC_TRACE=1 prints a backtrace of each counted allocation to stderr, to find them.
 bool traceAllocations = false;
 
 void* Allocate(std::size_t size) {
@@ -90,22 +94,38 @@ void operator delete[](void* p, std::size_t) noexcept {
 
 namespace {
 
-// The busiest map (level 39: twelve monsters, twenty coins, three fire rays). The hero runs to the
-// first monster and beats it (its coins burst), then walks to and fro between the start and there,
-// jumping and attacking all the time, clear of the pits; the coins are picked up in the counted
-// frames.
-std::string HeroScript(int frames) {
+// Scripts on the busiest map (level 39: twelve monsters, twenty coins, three fire rays); the hero
+// starts at x 0 with a monster at x 10 and an archer patrolling past a step and two pits, at x 40.
+
+// The hero runs to the first monster and beats it, then walks to and fro over the step, jumping
+// and swinging at the air at each turn, clear of the pits.
+std::string StrollScript(int frames) {
     std::ostringstream s;
     s << "0 axis Horizontal 1\n90 axis Horizontal 0\n";
-    for (int f = 92; f < frames; f += 10)
+    for (int f = 92; f < 200; f += 10)
         s << f << " press Attack\n";
-    for (int f = 200; f + 100 < frames; f += 120)
-        s << f << " axis Horizontal -1\n"
+    for (int f = 210; f + 120 <= frames; f += 120)
+        s << f << " axis Horizontal 1\n"
+          << f + 10 << " press Jump\n"
           << f + 40 << " axis Horizontal 0\n"
-          << f + 60 << " axis Horizontal 1\n"
-          << f + 100 << " axis Horizontal 0\n";
-    for (int f = 205; f < frames; f += 50)
+          << f + 45 << " press Attack\n"
+          << f + 60 << " axis Horizontal -1\n"
+          << f + 70 << " press Jump\n"
+          << f + 100 << " axis Horizontal 0\n"
+          << f + 105 << " press Attack\n";
+    return s.str();
+}
+
+// As above to the first kill, then jumps over the step and the pits to the archer (which shoots
+// the hero on the way) and attacks it until it dies, near frame 690, then walks on over its coins.
+std::string FightScript(int frames) {
+    std::ostringstream s;
+    s << "0 axis Horizontal 1\n90 axis Horizontal 0\n250 axis Horizontal 1\n520 axis Horizontal 0\n"
+      << "720 axis Horizontal 1\n780 axis Horizontal 0\n";
+    for (int f = 255; f < 520; f += 40)
         s << f << " press Jump\n";
+    for (int f = 92; f < frames; f += 10)
+        if (f < 250 || (f > 520 && f < 720)) s << f << " press Attack\n";
     return s.str();
 }
 
@@ -120,37 +140,113 @@ engine::InputScript ParseScript(const std::string& text) {
     return std::get<engine::InputScript>(std::move(parsed));
 }
 
-// Not yet met, so not yet run by default (run it with --gtest_also_run_disabled_tests): what still
-// allocates in these frames is the particle collisions' lists (ParticleSystem::Simulate), each
-// animation start (a new track entry and its wrapped completion callback), the laser trap's
-// routine and the house adverts' retries.
-TEST(FrameAllocations, DISABLED_BusiestLevelPlaysSixHundredFramesWithoutAllocating) {
-    constexpr int kWarmUp =
-        240;  // the level start, the first fight, kill and coins, the first of each effect
-    constexpr int kCounted = 600;
+// The coroutine pool is the plain heap under AddressSanitizer, so the count means nothing there.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kSanitized = true;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+constexpr bool kSanitized = true;
+#else
+constexpr bool kSanitized = false;
+#endif
+#else
+constexpr bool kSanitized = false;
+#endif
+
+// What the counted frames held.
+struct Played {
+    long allocations = 0;
+    float heroLeftmost = 0, heroRightmost = 0;
+    int heroHeart = 0;
+    int hits = 0;   // enemy hearts lost
+    int kills = 0;  // enemies killed
+    int coins = 0;  // coins picked up
+};
+
+int EnemyHearts() {
+    int sum = 0;
+    for (const game::EnemyBase* e : engine::FindObjectsOfType<game::EnemyBase>())
+        sum += std::max(0, e->curHeart);
+    return sum;
+}
+
+// Plays the busiest level by `script` for `warmUp` frames, then counts this thread's allocations
+// over `counted` frames, in steps of ten that follow the hero.
+Played PlayBusiestLevel(const std::string& scriptText, int warmUp, int counted) {
+    Played played;
     engine::TestWorld world;
     engine::SoundLibrary::Main().LoadAll(engine::Assets::Root());
     game::content::RunOptions& options = game::content::Options();
-    options.ads = "nofill";
+    // Adverts fill, as by default, and the first app-open advert is off: it would pause the level
+    // over the frames counted. (Under nofill the retries make new advert objects and format their
+    // log lines, a few a second.)
+    options.ads = "fill";
+    game::AppOpenAdManager::ConfigOpenApp = false;
     options.mapFile = engine::Assets::Root() + "/Maps/level_39.tmj";
     game::content::RegisterContent();
     game::content::InstallAdServices(1);
-    const engine::InputScript script = ParseScript(HeroScript(kWarmUp + kCounted));
+    const engine::InputScript script = ParseScript(scriptText);
     world.engine().GetService<engine::InputPump>().SetScript(&script);
-    ASSERT_TRUE(engine::SceneManager::LoadSceneNow(game::content::GameScene::kSceneName));
+    if (!engine::SceneManager::LoadSceneNow(game::content::GameScene::kSceneName)) {
+        ADD_FAILURE() << "the level did not load";
+        return played;
+    }
 
-    world.Step(kWarmUp);
+    world.Step(warmUp);
+    const game::Player* hero = engine::FindObjectOfType<game::Player>();
+    const game::InGameManager* level = game::InGameManager::Instance();
+    if (!hero || !level) {
+        ADD_FAILURE() << "no hero or level manager";
+        return played;
+    }
+    played.heroLeftmost = played.heroRightmost = hero->transform()->position().x;
+    const int hearts = EnemyHearts(), kills = level->EnemyKilled, coins = level->CoinInGame;
     traceAllocations = std::getenv("BLOCKBLADE_ALLOC_TRACE") != nullptr;
     counting = true;
     gAllocations = 0;
-    world.Step(kCounted);
+    for (int f = 0; f < counted; f += 10) {
+        world.Step(10);
+        const float x = hero->transform()->position().x;
+        played.heroLeftmost = std::min(played.heroLeftmost, x);
+        played.heroRightmost = std::max(played.heroRightmost, x);
+    }
     counting = false;
+    played.allocations = gAllocations.load();
     world.engine().GetService<engine::InputPump>().SetScript(nullptr);
-    EXPECT_EQ(gAllocations.load(), 0) << "heap allocations in " << kCounted << " frames";
-    // The frames counted were play: the hero is still up and fighting in the level.
-    const game::Player* hero = engine::FindObjectOfType<game::Player>();
-    ASSERT_NE(hero, nullptr);
-    EXPECT_GT(hero->curHeart, 0);
+    played.heroHeart = hero->curHeart;
+    played.hits = hearts - EnemyHearts();
+    played.kills = level->EnemyKilled - kills;
+    played.coins = level->CoinInGame - coins;
+    return played;
+}
+
+// Warm: the level start, the first kill and one whole round of the stroll (the largest number of
+// animation changes in a frame happens once, growing the entries' pool).
+TEST(FrameAllocations, BusiestLevelStrollsSixHundredFramesWithoutAllocating) {
+    if (kSanitized) GTEST_SKIP() << "frames come from the heap under the sanitizer";
+    constexpr int kWarmUp = 360, kCounted = 600;
+    const Played played = PlayBusiestLevel(StrollScript(kWarmUp + kCounted), kWarmUp, kCounted);
+    EXPECT_EQ(played.allocations, 0) << "heap allocations in " << kCounted << " frames";
+    // The frames counted were play: the hero ran to and fro (no advert or pause froze the level)
+    // and is still up.
+    EXPECT_GT(played.heroRightmost - played.heroLeftmost, 2.0f);
+    EXPECT_GT(played.heroHeart, 0);
+}
+
+// Not yet met, so not yet run by default (run it with --gtest_also_run_disabled_tests): a fight
+// still allocates in its first hits (the damage texts' and hit effects' pools made on first use)
+// and at every hit (each tween's value, the pool manager's spawn, the overlap query's result,
+// the heart bar's tween).
+TEST(FrameAllocations, DISABLED_BusiestLevelFightsSixHundredFramesWithoutAllocating) {
+    if (kSanitized) GTEST_SKIP() << "frames come from the heap under the sanitizer";
+    constexpr int kWarmUp = 600, kCounted = 600;  // warm: the first arrows, hits and texts
+    const Played played = PlayBusiestLevel(FightScript(kWarmUp + kCounted), kWarmUp, kCounted);
+    EXPECT_EQ(played.allocations, 0) << "heap allocations in " << kCounted << " frames";
+    // The frames counted held a fight: hits landed, the archer died and its coins were picked up.
+    EXPECT_GT(played.hits, 0);
+    EXPECT_GT(played.kills, 0);
+    EXPECT_GT(played.coins, 0);
+    EXPECT_GT(played.heroHeart, 0);
 }
 
 }  // namespace

@@ -35,6 +35,17 @@ void ParticleSystem::Play() {
     nextBurst_ = 0;
     std::sort(bursts.begin(), bursts.end(),
               [](const ParticleBurst& a, const ParticleBurst& b) { return a.time < b.time; });
+    // Room for the most a cycle can have alive at once, taken at the first play: a pooled effect
+    // replays in the storage it grew, never a particle at a time.
+    float peak = emissionRate * std::max(startLifetimeMax, startLifetimeMin) + 1;
+    for (const ParticleBurst& b : bursts)
+        peak += static_cast<float>(std::max(0, b.count));
+    const size_t room =
+        static_cast<size_t>(std::clamp(peak, 0.0f, static_cast<float>(std::max(0, maxParticles))));
+    if (particles_.capacity() < room) {
+        particles_.reserve(room);
+        dead_.reserve(room);
+    }
 }
 
 void ParticleSystem::Stop(bool clear) {

@@ -95,6 +95,34 @@ TEST_F(AnimationStateTest, ListenerThatReplacesTheEntryStopsTheRestOfItsStep) {
     EXPECT_EQ(log.back(), "loop:hit");
 }
 
+TEST_F(AnimationStateTest, ReusedEntryStartsCleanAndAListenerMayAddToItsOwnEntry) {
+    int staleEnds = 0, plainEnds = 0, addedEnds = 0;
+    TrackEntry* first = state->SetAnimation(0, "short", true);
+    first->AddCompleteListener([&](TrackEntry&) { ++staleEnds; });
+    first->timeScale = 3;
+    state->Update(0.02f);                  // not yet at its end
+    state->SetAnimation(0, "loop", true);  // retires the first, free again after the next step
+    state->Update(0.01f);
+    TrackEntry* second = state->SetAnimation(0, "short", true);
+    EXPECT_EQ(second->timeScale, 1);
+    EXPECT_EQ(second->trackTime(), 0);
+    EXPECT_EQ(second->completeCount(), 0);
+    second->AddCompleteCallback([&] { ++plainEnds; });
+    // Many more while it runs, enough to grow the list under the running one; they hear only later
+    // ends.
+    second->AddCompleteListener([&](TrackEntry& e) {
+        for (int i = 0; i < 20; ++i)
+            e.AddCompleteListener([&](TrackEntry&) { ++addedEnds; });
+    });
+    state->Update(0.15f);  // one end
+    EXPECT_EQ(plainEnds, 1);
+    EXPECT_EQ(addedEnds, 0);
+    state->Update(0.1f);  // the next
+    EXPECT_EQ(plainEnds, 2);
+    EXPECT_EQ(addedEnds, 20);
+    EXPECT_EQ(staleEnds, 0);
+}
+
 TEST_F(AnimationStateTest, TimeScalesMultiplyAndZeroFreezes) {
     state->timeScale = 2;
     TrackEntry* entry = state->SetAnimation(0, "loop", true);
