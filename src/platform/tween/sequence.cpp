@@ -8,7 +8,7 @@
 namespace engine {
 
 Sequence Sequence::Create() {
-    auto record = std::make_unique<TweenRecord>();
+    auto record = TweenScheduler::Get().NewRecord();
     record->isSequence = true;
     record->ease = Ease::Linear;
     const TweenHandle h = TweenScheduler::Get().Add(std::move(record));
@@ -35,7 +35,7 @@ Sequence& Sequence::AppendInterval(float seconds) {
 
 Sequence& Sequence::AppendCallback(std::function<void()> callback) {
     if (TweenRecord* s = Live()) {
-        auto record = std::make_unique<TweenRecord>();
+        auto record = TweenScheduler::Get().NewRecord();
         record->onComplete = std::move(callback);
         const int64_t at = s->durationMicros;
         TweenScheduler& scheduler = TweenScheduler::Get();

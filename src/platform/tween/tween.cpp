@@ -7,14 +7,23 @@
 namespace engine {
 
 TweenHandle Tween::Make(std::unique_ptr<TweenValue> value, float duration) {
-    auto record = std::make_unique<TweenRecord>();
-    record->value = std::move(value);
+    TweenRecord& record = NewRecord(duration);
+    record.value = TweenValuePtr(value.release());
+    return Commit(record);
+}
+
+TweenRecord& Tween::NewRecord(float duration) {
+    std::unique_ptr<TweenRecord> record = TweenScheduler::Get().NewRecord();
     record->durationMicros = TweenScheduler::ToMicros(duration);
-    return TweenScheduler::Get().Add(std::move(record));
+    return *record.release();
+}
+
+TweenHandle Tween::Commit(TweenRecord& record) {
+    return TweenScheduler::Get().Add(std::unique_ptr<TweenRecord>(&record));
 }
 
 TweenHandle DelayedCall(float seconds, std::function<void()> callback) {
-    auto record = std::make_unique<TweenRecord>();
+    auto record = TweenScheduler::Get().NewRecord();
     record->durationMicros = TweenScheduler::ToMicros(seconds);
     record->ease = Ease::Linear;
     record->onComplete = std::move(callback);

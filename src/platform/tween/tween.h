@@ -8,6 +8,7 @@
 #include "platform/core/math.h"
 #include "platform/tween/sequence.h"
 #include "platform/tween/tween_handle.h"
+#include "platform/tween/tween_record.h"
 #include "platform/tween/typed_tween_value.h"
 
 namespace engine {
@@ -29,15 +30,18 @@ class Tween {
     template <Tweenable T>
     static TweenHandle To(std::type_identity_t<std::function<T()>> getter,
                           std::type_identity_t<std::function<void(T)>> setter, T endValue, float duration) {
-        return Make(std::make_unique<TypedTweenValue<T>>(std::move(getter), std::move(setter), endValue),
-                    duration);
+        TweenRecord& r = NewRecord(duration);
+        r.EmplaceValue<TypedTweenValue<T>>(std::move(getter), std::move(setter), endValue);
+        return Commit(r);
     }
     // Tweens from a fixed `from` to `to`, handing each value to `setter` (for properties this
     // module does not know: anchored positions, fills, colours of interface elements...).
     template <Tweenable T>
     static TweenHandle Value(T from, T to, float duration,
                              std::type_identity_t<std::function<void(T)>> setter) {
-        return Make(std::make_unique<TypedTweenValue<T>>(from, to, std::move(setter)), duration);
+        TweenRecord& r = NewRecord(duration);
+        r.EmplaceValue<TypedTweenValue<T>>(from, to, std::move(setter));
+        return Commit(r);
     }
     static TweenHandle Float(float from, float to, float duration, std::function<void(float)> setter) {
         return Value<float>(from, to, duration, std::move(setter));
@@ -48,6 +52,12 @@ class Tween {
     }
     // A tween of `value` (null: of nothing, a pure wait) lasting `duration` seconds.
     static TweenHandle Make(std::unique_ptr<TweenValue> value, float duration);
+
+  private:
+    // A reused (or new) record of the running scheduler lasting `duration`, not yet scheduled;
+    // Commit schedules it. Nothing may run between the two.
+    static TweenRecord& NewRecord(float duration);
+    static TweenHandle Commit(TweenRecord& record);
 };
 
 // Calls `callback` once `seconds` of game time passed (SetRealtime() on the handle for real

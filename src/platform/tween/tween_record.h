@@ -1,8 +1,11 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <new>
+#include <utility>
 #include <vector>
 
 #include "platform/core/component.h"
@@ -12,6 +15,19 @@
 #include "platform/tween/tween_value.h"
 
 namespace engine {
+
+// Owns a record's value: either a heap one handed in from outside, or one built in the record's
+// own storage (which a pooled record reuses, so a warm scheduler makes tweens without the heap).
+struct TweenValueDeleter {
+    bool inRecord = false;
+    void operator()(TweenValue* v) const {
+        if (inRecord)
+            v->~TweenValue();
+        else
+            delete v;
+    }
+};
+using TweenValuePtr = std::unique_ptr<TweenValue, TweenValueDeleter>;
 
 // The scheduler's state for one tween, delayed call, callback or sequence. Owned by the
 // TweenScheduler; everyone else reaches it through a TweenHandle. Times are integer
@@ -26,7 +42,7 @@ struct TweenRecord {
     uint64_t serial = 0;  // unique per run of the process; what handles compare
     uint32_t slot = 0;    // index in the scheduler's table
     bool isSequence = false;
-    std::unique_ptr<TweenValue> value;  // null for delayed calls, callbacks and sequences
+    TweenValuePtr value;  // null for delayed calls, callbacks and sequences
 
     // options
     int64_t delayMicros = 0;
@@ -59,6 +75,18 @@ struct TweenRecord {
     std::vector<Child> children;
     int64_t lastInsertAt = 0;  // where Join places the next child
     int64_t cycle = 0;         // cycle being played
+
+    // Room for the built-in typed values (TypedTweenValue of any Tweenable type).
+    static constexpr size_t kValueBytes = 128;
+    alignas(std::max_align_t) std::byte valueStorage[kValueBytes];
+
+    // Builds a V in `valueStorage` as the record's value (replacing any value it had).
+    template <class V, class... Args>
+    void EmplaceValue(Args&&... args) {
+        static_assert(sizeof(V) <= kValueBytes && alignof(V) <= alignof(std::max_align_t));
+        value.reset();
+        value = TweenValuePtr(new (valueStorage) V(std::forward<Args>(args)...), TweenValueDeleter{true});
+    }
 
     bool TargetGone() const { return hasTarget && !target.Get(); }
     bool infinite() const { return loops < 0; }

@@ -53,6 +53,13 @@ int64_t TweenScheduler::TotalMicros(const TweenRecord& r) {
     return r.delayMicros + r.durationMicros * std::max(1, r.loops);
 }
 
+std::unique_ptr<TweenRecord> TweenScheduler::NewRecord() {
+    if (spare_.empty()) return std::make_unique<TweenRecord>();
+    std::unique_ptr<TweenRecord> r = std::move(spare_.back());
+    spare_.pop_back();
+    return r;
+}
+
 TweenHandle TweenScheduler::Add(std::unique_ptr<TweenRecord> record) {
     record->serial = nextSerial_++;
     record->createdFrame = Time::frameCount();
@@ -258,6 +265,8 @@ void TweenScheduler::Finish(TweenRecord& r, bool completed) {
 
 void TweenScheduler::Sweep() {
     std::vector<TweenRecord*> dead;
+    dead.swap(sweptScratch_);
+    dead.clear();
     size_t kept = 0;
     for (size_t i = 0; i < roots_.size(); ++i) {
         TweenRecord* r = slots_[roots_[i]].get();
@@ -272,6 +281,8 @@ void TweenScheduler::Sweep() {
     // Freed after the list is settled: destroying a callback may start or kill tweens.
     for (TweenRecord* r : dead)
         Free(r);
+    dead.clear();
+    if (dead.capacity() > sweptScratch_.capacity()) dead.swap(sweptScratch_);
 }
 
 void TweenScheduler::Free(TweenRecord* r) {
@@ -281,6 +292,13 @@ void TweenScheduler::Free(TweenRecord* r) {
     const uint32_t slot = r->slot;
     std::unique_ptr<TweenRecord> doomed = std::move(slots_[slot]);
     freeSlots_.push_back(slot);
+    // Blanked in place (keeping the children's room); only then is it offered for reuse, since
+    // blanking runs the callbacks' destructors.
+    std::vector<TweenRecord::Child> children = std::move(doomed->children);
+    children.clear();
+    *doomed = TweenRecord{};
+    doomed->children = std::move(children);
+    spare_.push_back(std::move(doomed));
 }
 
 }  // namespace engine

@@ -33,6 +33,8 @@ class TweenScheduler final : public EngineService {
     // Delay plus every cycle, in microseconds (the maximum for a tween that loops for ever).
     static int64_t TotalMicros(const TweenRecord& r);
 
+    // A blank record to fill and hand to Add: a spare one when a finished tween left one.
+    std::unique_ptr<TweenRecord> NewRecord();
     // Takes a new record (tween, delayed call, callback or sequence) and returns its handle.
     TweenHandle Add(std::unique_ptr<TweenRecord> record);
     // The record behind a handle (a dead one until it is swept), or null.
@@ -67,6 +69,8 @@ class TweenScheduler final : public EngineService {
     std::vector<std::unique_ptr<TweenRecord>> slots_;
     std::vector<uint32_t> freeSlots_;
     std::vector<uint32_t> roots_;  // slots of records not inside a sequence, in creation order
+    std::vector<std::unique_ptr<TweenRecord>> spare_;  // finished records, blank, for NewRecord
+    std::vector<TweenRecord*> sweptScratch_;           // Sweep's list of dead records, reused
     static inline uint64_t nextSerial_ = 1;
 };
 
