@@ -115,6 +115,12 @@ function(blockblade_test name)
   cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
   file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
   add_executable(${name} ${sources})
+  # Test files are compiled a few at a time in one unit: most of their cost is instantiating the
+  # same test-framework and engine templates, which a shared unit does once. A name at file scope
+  # must therefore be unique within its test folder.
+  if(BLOCKBLADE_UNITY_TESTS)
+    set_target_properties(${name} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 6)
+  endif()
   target_link_libraries(${name} PRIVATE ${ARG_DEPS} GTest::gtest GTest::gmock GTest::gtest_main)
   target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR})
   target_compile_definitions(${name} PRIVATE BLOCKBLADE_ASSET_DIR="${BLOCKBLADE_ASSET_DIR}")

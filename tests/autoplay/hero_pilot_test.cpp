@@ -5,29 +5,10 @@
 #include <string>
 
 #include "autoplay/level_grid.h"
+#include "tests/autoplay/drawn_grid.h"
 
 namespace game {
 namespace {
-
-// A level drawn as text, top row first: '#' solid, '=' platform, '^' hazard, '.' open.
-LevelGrid Draw(std::initializer_list<std::string> rows) {
-    LevelGrid grid;
-    const int h = static_cast<int>(rows.size()), w = static_cast<int>(rows.begin()->size());
-    grid.Reset(w, h, {0, 0});
-    int y = h - 1;
-    for (const std::string& row : rows) {
-        for (int x = 0; x < w; ++x) {
-            const char c = row[static_cast<size_t>(x)];
-            grid.Set(x, y,
-                     c == '#'   ? LevelGrid::kSolid
-                     : c == '=' ? LevelGrid::kOneWay
-                     : c == '^' ? LevelGrid::kHazard
-                                : 0);
-        }
-        --y;
-    }
-    return grid;
-}
 
 const LevelGrid kFlat = Draw({
     "..........",

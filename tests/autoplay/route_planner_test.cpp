@@ -6,26 +6,13 @@
 #include <string>
 
 #include "autoplay/level_grid.h"
+#include "tests/autoplay/drawn_grid.h"
 
 namespace game {
 namespace {
 
 using ActionKind = LevelReach::Action::Kind;
 using NodeKind = LevelReach::Node::Kind;
-
-// Top row first: '#' solid, '.' open. Row 0 is the bottom one.
-LevelGrid Draw(std::initializer_list<std::string> rows) {
-    LevelGrid grid;
-    const int h = static_cast<int>(rows.size()), w = static_cast<int>(rows.begin()->size());
-    grid.Reset(w, h, {0, 0});
-    int y = h - 1;
-    for (const std::string& row : rows) {
-        for (int x = 0; x < w; ++x)
-            grid.Set(x, y, row[static_cast<size_t>(x)] == '#' ? LevelGrid::kSolid : 0);
-        --y;
-    }
-    return grid;
-}
 
 // A pit eleven tiles wide, too wide for two jumps (the dash carries across), then a cliff ten
 // tiles high, out of a double jump's reach: the shaft between it and a hanging pillar is

@@ -35,7 +35,7 @@
 namespace game {
 namespace {
 
-const std::string kMap = std::string(BLOCKBLADE_SOURCE_DIR_FOR_TESTS) + "/tests/level/hazard_level.tmj";
+const std::string kHazardMap = std::string(BLOCKBLADE_SOURCE_DIR_FOR_TESTS) + "/tests/level/hazard_level.tmj";
 
 // The hazard test map played by a real manager and hero (no skeleton, so every status animation
 // ends at once). Floor top y 0; rising spike at x 10, death spikes 15..17, a lava pit 20.5..23.5,
@@ -54,7 +54,7 @@ class HazardFixture : public ::testing::Test {
             hero = content::BuildHero({"", skeleton});
             manager = engine::GameObject::Create("InGameManager")->AddComponent<InGameManager>();
             manager->player = hero->GetComponent<Player>();
-            manager->mapPrefab = &content::RegisterMapFileTemplate(kMap);
+            manager->mapPrefab = &content::RegisterMapFileTemplate(kHazardMap);
         });
         player = hero->GetComponent<Player>();
         body = hero->GetComponent<engine::Rigidbody2D>();

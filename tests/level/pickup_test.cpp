@@ -52,7 +52,7 @@
 namespace game {
 namespace {
 
-const std::string kMap = std::string(BLOCKBLADE_SOURCE_DIR_FOR_TESTS) + "/tests/level/pickup_map.tmj";
+const std::string kPickupMap = std::string(BLOCKBLADE_SOURCE_DIR_FOR_TESTS) + "/tests/level/pickup_map.tmj";
 
 // The pickup map played by the real manager, spawners and hero. Along the floor (top y 0) from
 // x 1.5 in steps of 2: a small coin, a big coin, a free apple, an advert apple, an advert stand
@@ -82,7 +82,7 @@ class PickupFixture : public ::testing::Test {
             hero = content::BuildHero({"", true});
             manager = engine::GameObject::Create("InGameManager")->AddComponent<InGameManager>();
             manager->player = hero->GetComponent<Player>();
-            manager->mapPrefab = &content::RegisterMapFileTemplate(kMap);
+            manager->mapPrefab = &content::RegisterMapFileTemplate(kPickupMap);
             content::BuildSpawners(nullptr);
         });
         player = hero->GetComponent<Player>();
@@ -345,7 +345,7 @@ TEST_F(PickupFixture, PickupsWriteTheirEvents) {
 
 // A map naming a weapon no catalogue has is refused with its reason.
 TEST_F(PickupFixture, AStandForAnUnknownWeaponIsRefused) {
-    std::ifstream in(kMap);
+    std::ifstream in(kPickupMap);
     std::stringstream text;
     text << in.rdbuf();
     std::string map = text.str();

@@ -14,7 +14,7 @@
 namespace game {
 namespace {
 
-using Status = GhastAttack::Status;
+using GhastStatus = GhastAttack::Status;
 
 // The authored ghast hovering at (0, 5) between walls at x = -12 and 12, the hero on the floor
 // under it. Its bullets stand still where they are fired, so each shot stays countable.
@@ -64,13 +64,13 @@ TEST_F(GhastTest, RisesOnceGlidesDroppingBulletsThenSpitsAVolleyAtTheWallAndIsDa
     // It acts without the boss area: the hero under it starts the first attack at once.
     Steps(2);
     ASSERT_EQ(ghast->CurStatus(), EnemyStatus::ATTACK);
-    EXPECT_EQ(attack->CurAttackStatus, Status::SETUPHIGH);
+    EXPECT_EQ(attack->CurAttackStatus, GhastStatus::SETUPHIGH);
     EXPECT_FALSE(ghast->BossActive());
 
     // The rise: highPlus (3) units over 1 s, then the glide to the right.
     Steps(46);
-    EXPECT_EQ(attack->CurAttackStatus, Status::SETUPHIGH);
-    ASSERT_TRUE(StepUntil([&] { return attack->CurAttackStatus == Status::MOVE; }, 6));
+    EXPECT_EQ(attack->CurAttackStatus, GhastStatus::SETUPHIGH);
+    ASSERT_TRUE(StepUntil([&] { return attack->CurAttackStatus == GhastStatus::MOVE; }, 6));
     EXPECT_TRUE(attack->MoveHight());
     EXPECT_NEAR(Y(), 8, 0.05f);
     EXPECT_EQ(Playing(), "move");
@@ -79,14 +79,14 @@ TEST_F(GhastTest, RisesOnceGlidesDroppingBulletsThenSpitsAVolleyAtTheWallAndIsDa
     EXPECT_NEAR(ghast->Rg2D()->velocity().y, 0, 1e-3f);
 
     // One bullet let fall per 1 s loop of the glide, until the face meets the wall at x = 12.
-    ASSERT_TRUE(StepUntil([&] { return attack->CurAttackStatus != Status::MOVE; }, 400));
+    ASSERT_TRUE(StepUntil([&] { return attack->CurAttackStatus != GhastStatus::MOVE; }, 400));
     const int dropped = Dropped();
     const float glided = ghast->transform()->position().x;
     EXPECT_NEAR(glided, 12 - 1.3f - 0.45f, 0.3f);
     EXPECT_EQ(dropped, static_cast<int>(std::floor(glided / 3.2f)));
 
     // At the wall: turned, three spits 0.8 s apart, each aimed at the hero where it stands then.
-    EXPECT_EQ(attack->CurAttackStatus, Status::ATTACK);
+    EXPECT_EQ(attack->CurAttackStatus, GhastStatus::ATTACK);
     EXPECT_EQ(ghast->dirFace(), DirHorizontal::LEFT);
     EXPECT_NEAR(ghast->Rg2D()->velocity().x, 0, 1e-3f);
     EXPECT_EQ(attack->CurTimeAttack(), 3);
@@ -94,7 +94,7 @@ TEST_F(GhastTest, RisesOnceGlidesDroppingBulletsThenSpitsAVolleyAtTheWallAndIsDa
     Steps(41);
     EXPECT_EQ(attack->CurTimeAttack(), 2);
     PlaceHero({6, 0});
-    ASSERT_TRUE(StepUntil([&] { return attack->CurAttackStatus == Status::STUN; }, 200));
+    ASSERT_TRUE(StepUntil([&] { return attack->CurAttackStatus == GhastStatus::STUN; }, 200));
     std::vector<engine::Vec2> aimed;
     for (BulletCS* b : Shots())
         if (!(b->Direction().x == 0 && b->Direction().y == -1)) aimed.push_back(b->Direction());
@@ -114,8 +114,8 @@ TEST_F(GhastTest, RisesOnceGlidesDroppingBulletsThenSpitsAVolleyAtTheWallAndIsDa
 
     // Dazed 2.5 s, then the attack ends; the next one glides at once from the height it has.
     Steps(120);
-    EXPECT_EQ(attack->CurAttackStatus, Status::STUN);
-    ASSERT_TRUE(StepUntil([&] { return attack->CurAttackStatus == Status::MOVE; }, 20));
+    EXPECT_EQ(attack->CurAttackStatus, GhastStatus::STUN);
+    ASSERT_TRUE(StepUntil([&] { return attack->CurAttackStatus == GhastStatus::MOVE; }, 20));
     EXPECT_NEAR(Y(), 8, 0.05f);
     Steps(10);
     EXPECT_LT(ghast->Rg2D()->velocity().x, 0);
@@ -123,7 +123,7 @@ TEST_F(GhastTest, RisesOnceGlidesDroppingBulletsThenSpitsAVolleyAtTheWallAndIsDa
 
 TEST_F(GhastTest, NoShotsInTheVolleyGoesStraightToTheDaze) {
     attack->timeAttack = 0;
-    ASSERT_TRUE(StepUntil([&] { return attack->CurAttackStatus == Status::STUN; }, 800));
+    ASSERT_TRUE(StepUntil([&] { return attack->CurAttackStatus == GhastStatus::STUN; }, 800));
     for (BulletCS* b : Shots()) {
         EXPECT_EQ(b->Direction().x, 0);
         EXPECT_EQ(b->Direction().y, -1);
@@ -133,11 +133,13 @@ TEST_F(GhastTest, NoShotsInTheVolleyGoesStraightToTheDaze) {
 
 TEST_F(GhastTest, HitsStaggerOnlyWhenNeitherGlidingNorSpitting) {
     struct Case {
-        Status phase;
+        GhastStatus phase;
         bool hurtShown;
     };
-    const Case cases[] = {
-        {Status::SETUPHIGH, true}, {Status::MOVE, false}, {Status::ATTACK, false}, {Status::STUN, true}};
+    const Case cases[] = {{GhastStatus::SETUPHIGH, true},
+                          {GhastStatus::MOVE, false},
+                          {GhastStatus::ATTACK, false},
+                          {GhastStatus::STUN, true}};
     for (const Case& c : cases) {
         ASSERT_TRUE(StepUntil([&] { return attack->CurAttackStatus == c.phase; }, 1000))
             << static_cast<int>(c.phase);
