@@ -58,13 +58,16 @@ void EnemyAttack::EventDamege(engine::TrackEntry* /*trackEntry*/, const engine::
     const engine::Vec3 centre = circleAttackInfo->transform()->position();
     const int32_t dame = enemyBase ? enemyBase->curDame : 0;
     // One strike per collider of the hero inside the circle (the hero has one on these layers).
-    for (engine::Collider2D* collider : engine::Physics2D::OverlapCircleAll(
-             centre.xy(), circleAttackInfo->lookRadius, circleAttackInfo->layerMask)) {
+    std::vector<engine::Collider2D*> hits = std::move(overlapHits);  // held while game code runs
+    engine::Physics2D::OverlapCircleAll(centre.xy(), circleAttackInfo->lookRadius,
+                                        circleAttackInfo->layerMask, hits);
+    for (engine::Collider2D* collider : hits) {
         if (Player* player = DetechPlayer::PlayerOf(collider)) {
             engine::Log::Debug("Detech player");
             player->GetDame(dame, nullptr);
         }
     }
+    if (hits.capacity() > overlapHits.capacity()) overlapHits = std::move(hits);
 }
 
 void EnemyAttack::OnDisable() {

@@ -3,6 +3,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/core/component.h"
 #include "platform/core/weak_ref.h"
@@ -10,6 +11,7 @@
 
 namespace engine {
 class AudioClip;
+class Collider2D;
 class SkeletonAnimation;
 class TrackEntry;
 struct Event;
@@ -56,6 +58,8 @@ class EnemyAttack : public engine::Component {
 
     engine::TweenHandle tween;
     bool canAttack = false;
+    // Room for the colliders a strike finds, reused from strike to strike.
+    std::vector<engine::Collider2D*> overlapHits;
 
   private:
     engine::WeakRef<engine::SkeletonAnimation> listened;

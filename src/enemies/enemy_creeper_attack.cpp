@@ -25,10 +25,13 @@ void EnemyCreeperAttack::EventDamege(engine::TrackEntry* /*trackEntry*/, const e
     }
     const int32_t dame = enemyBase ? enemyBase->curDame : 0;
     const engine::Vec3 centre = circleAttackInfo->transform()->position();
-    for (engine::Collider2D* collider : engine::Physics2D::OverlapCircleAll(
-             centre.xy(), circleAttackInfo->lookRadius, circleAttackInfo->layerMask)) {
+    std::vector<engine::Collider2D*> hits = std::move(overlapHits);  // held while game code runs
+    engine::Physics2D::OverlapCircleAll(centre.xy(), circleAttackInfo->lookRadius,
+                                        circleAttackInfo->layerMask, hits);
+    for (engine::Collider2D* collider : hits) {
         if (Player* player = DetechPlayer::PlayerOf(collider)) player->GetDameStun(dame, nullptr, true);
     }
+    if (hits.capacity() > overlapHits.capacity()) overlapHits = std::move(hits);
 }
 
 }  // namespace game

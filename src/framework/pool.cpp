@@ -11,6 +11,7 @@ namespace game {
 Pool::Pool(const engine::Template& prefab, int capacity, engine::Transform* parent)
     : prefab_(&prefab), parent_(parent) {
     spawns_.reserve(static_cast<size_t>(std::max(capacity, 0)));
+    recycles_.reserve(static_cast<size_t>(std::max(capacity, 0)));
     for (int i = 0; i < capacity; ++i) {
         engine::GameObject* copy = engine::Instantiate(prefab);
         copy->SetActive(false);
@@ -23,7 +24,7 @@ engine::GameObject* Pool::Spawn() {
     engine::GameObject* obj = nullptr;
     while (!obj && !recycles_.empty()) {
         obj = recycles_.front().Get();  // null when destroyed while parked: skipped
-        recycles_.pop_front();
+        recycles_.erase(recycles_.begin());
     }
     if (!obj) obj = engine::Instantiate(*prefab_);
     obj->SetActive(true);

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <deque>
 #include <vector>
 
 #include "platform/core/weak_ref.h"
@@ -47,7 +46,8 @@ class Pool {
     const engine::Template* prefab_;
     engine::Transform* parent_;  // the pool manager's transform; outlives the pool
     std::vector<engine::WeakRef<engine::GameObject>> spawns_;
-    std::deque<engine::WeakRef<engine::GameObject>> recycles_;
+    // Oldest first; a vector rather than a deque, whose blocks come and go as members cycle.
+    std::vector<engine::WeakRef<engine::GameObject>> recycles_;
 };
 
 }  // namespace game

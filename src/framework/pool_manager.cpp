@@ -1,5 +1,7 @@
 #include "framework/pool_manager.h"
 
+#include <algorithm>
+
 #include "platform/core/template.h"
 
 namespace game {
@@ -7,6 +9,27 @@ namespace game {
 PoolManager::Pool* PoolManager::FindPool(int templateId) {
     auto it = pools.find(templateId);
     return it == pools.end() ? nullptr : it->second.get();
+}
+
+int* PoolManager::FindRecord(int objectId) {
+    auto it = std::lower_bound(prefabs.begin(), prefabs.end(), objectId,
+                               [](const std::pair<int, int>& r, int id) { return r.first < id; });
+    return it != prefabs.end() && it->first == objectId ? &it->second : nullptr;
+}
+
+void PoolManager::SetRecord(int objectId, int templateId) {
+    auto it = std::lower_bound(prefabs.begin(), prefabs.end(), objectId,
+                               [](const std::pair<int, int>& r, int id) { return r.first < id; });
+    if (it != prefabs.end() && it->first == objectId)
+        it->second = templateId;
+    else
+        prefabs.insert(it, {objectId, templateId});
+}
+
+void PoolManager::EraseRecord(int objectId) {
+    auto it = std::lower_bound(prefabs.begin(), prefabs.end(), objectId,
+                               [](const std::pair<int, int>& r, int id) { return r.first < id; });
+    if (it != prefabs.end() && it->first == objectId) prefabs.erase(it);
 }
 
 void PoolManager::CreatePool(const engine::Template& prefab, int capacity) {
@@ -32,18 +55,18 @@ bool PoolManager::IsPooled(const engine::Template& prefab) {
 bool PoolManager::IsPooling(const engine::GameObject* target) {
     PoolManager* m = Instance();
     if (!m || !target) return false;
-    auto rec = m->prefabs.find(target->GetInstanceID());
-    if (rec == m->prefabs.end()) return false;
-    Pool* pool = m->FindPool(rec->second);
+    const int* rec = m->FindRecord(target->GetInstanceID());
+    if (!rec) return false;
+    Pool* pool = m->FindPool(*rec);
     return pool && pool->Contains(target);
 }
 
 const engine::Template* PoolManager::GetPrefab(const engine::GameObject* target) {
     PoolManager* m = Instance();
     if (!m || !target) return nullptr;
-    auto rec = m->prefabs.find(target->GetInstanceID());
-    if (rec == m->prefabs.end()) return nullptr;
-    Pool* pool = m->FindPool(rec->second);
+    const int* rec = m->FindRecord(target->GetInstanceID());
+    if (!rec) return nullptr;
+    Pool* pool = m->FindPool(*rec);
     return pool ? &pool->prefab() : nullptr;
 }
 
@@ -90,7 +113,7 @@ engine::GameObject* PoolManager::Spawned(const engine::Template& prefab, bool au
     Pool* pool = m->FindPool(prefab.id());
     if (!pool) return engine::Instantiate(prefab);  // untracked copy
     engine::GameObject* obj = pool->Spawn();
-    m->prefabs[obj->GetInstanceID()] = prefab.id();
+    m->SetRecord(obj->GetInstanceID(), prefab.id());
     return obj;
 }
 
@@ -98,12 +121,13 @@ void PoolManager::Recycle(engine::GameObject* target) {
     if (!target) return;
     PoolManager* m = Instance();
     if (!m) return;
-    auto rec = m->prefabs.find(target->GetInstanceID());
-    if (rec == m->prefabs.end()) return;
-    Pool* pool = m->FindPool(rec->second);
+    const int objectId = target->GetInstanceID();
+    const int* rec = m->FindRecord(objectId);
+    if (!rec) return;
+    Pool* pool = m->FindPool(*rec);
     if (!pool) return;
     pool->Recycle(target);
-    m->prefabs.erase(rec);
+    m->EraseRecord(objectId);  // looked up again: OnRecycled may have spawned
     // An object that is not a spawned member is left as it is: templates are factories here, so a
     // recycled object is never itself a pooled template.
 }
@@ -117,7 +141,7 @@ void PoolManager::Destroy(const engine::Template& prefab) {
     Pool* pool = m ? m->FindPool(prefab.id()) : nullptr;
     if (!pool) return;
     for (engine::GameObject* member : pool->GetAllPooling())
-        m->prefabs.erase(member->GetInstanceID());
+        m->EraseRecord(member->GetInstanceID());
     pool->Destroy();
 }
 

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "framework/pool.h"
@@ -56,9 +57,15 @@ class PoolManager final : public Singleton<PoolManager> {
 
   private:
     Pool* FindPool(int templateId);
+    // The template id recorded for a spawned object's id, or null.
+    int* FindRecord(int objectId);
+    void SetRecord(int objectId, int templateId);
+    void EraseRecord(int objectId);
 
     std::unordered_map<int, std::unique_ptr<Pool>> pools;  // by template id
-    std::unordered_map<int, int> prefabs;                  // spawned object's id -> template id
+    // Spawned object's id -> template id, sorted by object id: a flat list keeps its room when
+    // members go back, so spawning a warm pool's members takes nothing from the heap.
+    std::vector<std::pair<int, int>> prefabs;
 };
 
 }  // namespace game

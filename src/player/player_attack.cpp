@@ -141,8 +141,10 @@ void PlayerAttack::HalderEventDameByOverlapCircleAll(const OverlapCircleAll* are
     const engine::Vec2 centre = area->transform()->position().xy();
     // One strike per collider: every fighter's template gives it a single collider on the
     // layers the hit areas look at.
-    for (engine::Collider2D* collider :
-         engine::Physics2D::OverlapCircleAll(centre, area->lookRadius, area->layerMask)) {
+    // The room is held by this call while game code runs in the loop, and handed back after.
+    std::vector<engine::Collider2D*> hits = std::move(overlapHits);
+    engine::Physics2D::OverlapCircleAll(centre, area->lookRadius, area->layerMask, hits);
+    for (engine::Collider2D* collider : hits) {
         CharacterBase* target = collider->gameObject()->GetComponentInParent<CharacterBase>();
         if (!target || target == player) continue;
         target->GetDame(dame, gameObject());
@@ -154,6 +156,7 @@ void PlayerAttack::HalderEventDameByOverlapCircleAll(const OverlapCircleAll* are
         }
         if (spawnEffectDame) spawnEffectDame(at);
     }
+    if (hits.capacity() > overlapHits.capacity()) overlapHits = std::move(hits);
 }
 
 void PlayerAttack::HalderEventAttackLong(const WeaponData& weapon) {

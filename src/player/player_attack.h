@@ -12,6 +12,7 @@
 #include "player/turn_attack.h"
 
 namespace engine {
+class Collider2D;
 class SkeletonAnimation;
 class TrackEntry;
 class Transform;
@@ -91,6 +92,8 @@ class PlayerAttack final : public engine::Component {
     void HalderPlayerChange(const EventKey::PlayerChange& e);
 
     bool inputAttack = false;
+    // Room for the colliders a hit finds, reused from hit to hit.
+    std::vector<engine::Collider2D*> overlapHits;
     // The skeleton listened to, and the listener id there (0 when none).
     engine::WeakRef<engine::SkeletonAnimation> listened;
     int eventListener = 0;

@@ -115,13 +115,16 @@ void WarriorAttack::EventDamege(engine::TrackEntry*, const engine::Event& e) {
     if (soundAttack && SoundManager::HasInstance()) SoundManager::Instance()->PlaySound(soundAttack, 1.0f);
     const engine::Vec3 centre = circleAttackInfo->transform()->position();
     const int32_t dame = enemyBase ? enemyBase->curDame : 0;
-    for (engine::Collider2D* collider : engine::Physics2D::OverlapCircleAll(
-             centre.xy(), circleAttackInfo->lookRadius, circleAttackInfo->layerMask)) {
+    std::vector<engine::Collider2D*> hits = std::move(overlapHits);  // held while game code runs
+    engine::Physics2D::OverlapCircleAll(centre.xy(), circleAttackInfo->lookRadius,
+                                        circleAttackInfo->layerMask, hits);
+    for (engine::Collider2D* collider : hits) {
         if (Player* player = DetechPlayer::PlayerOf(collider)) {
             engine::Log::Debug("Detech player");
             player->GetDameStun(dame, nullptr, true);
         }
     }
+    if (hits.capacity() > overlapHits.capacity()) overlapHits = std::move(hits);
 }
 
 }  // namespace game

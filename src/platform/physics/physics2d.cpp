@@ -156,6 +156,12 @@ std::vector<Collider2D*> Physics2D::OverlapCircleAll(Vec2 centre, float radius, 
     return found;
 }
 
+void Physics2D::OverlapCircleAll(Vec2 centre, float radius, int layerMask,
+                                 std::vector<Collider2D*>& results) {
+    results.clear();
+    Circle(centre, radius, layerMask, false, results);
+}
+
 Collider2D* Physics2D::OverlapPoint(Vec2 point, int layerMask) {
     struct Query final : b2QueryCallback {
         b2Vec2 p;

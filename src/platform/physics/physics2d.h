@@ -44,6 +44,8 @@ class Physics2D {
     static Collider2D* OverlapCircle(Vec2 centre, float radius, int layerMask = LayerMask::kEverything);
     static std::vector<Collider2D*> OverlapCircleAll(Vec2 centre, float radius,
                                                      int layerMask = LayerMask::kEverything);
+    // As above into `results` (emptied first), whose room is reused: the form for every frame.
+    static void OverlapCircleAll(Vec2 centre, float radius, int layerMask, std::vector<Collider2D*>& results);
     // First collider on `layerMask` that contains the point.
     static Collider2D* OverlapPoint(Vec2 point, int layerMask = LayerMask::kEverything);
 
