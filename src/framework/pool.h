@@ -37,6 +37,10 @@ class Pool {
     // Out members, then parked ones.
     std::vector<engine::GameObject*> GetAllPooling();
 
+    // Members out, as last listed (destroyed ones included until pruned).
+    size_t OutCount() const { return spawns_.size(); }
+    // Members out or parked, as last listed.
+    size_t MemberCount() const { return spawns_.size() + recycles_.size(); }
     const engine::Template& prefab() const { return *prefab_; }
     bool Contains(const engine::GameObject* target);
 

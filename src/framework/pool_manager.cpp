@@ -32,10 +32,21 @@ void PoolManager::EraseRecord(int objectId) {
     if (it != prefabs.end() && it->first == objectId) prefabs.erase(it);
 }
 
+void PoolManager::ReserveParking() {
+    size_t parked = gameObject()->children().size(), members = 0;
+    for (const auto& [id, pool] : pools) {
+        parked += pool->OutCount();
+        members += pool->MemberCount();
+    }
+    gameObject()->ReserveChildren(parked);
+    prefabs.reserve(members);  // one spawn record per member out
+}
+
 void PoolManager::CreatePool(const engine::Template& prefab, int capacity) {
     PoolManager* m = Instance();
     if (!m || m->FindPool(prefab.id())) return;
     m->pools.emplace(prefab.id(), std::make_unique<Pool>(prefab, capacity, m->transform()));
+    m->ReserveParking();
 }
 
 void PoolManager::DestroyPool(const engine::Template& prefab) {
@@ -112,7 +123,9 @@ engine::GameObject* PoolManager::Spawned(const engine::Template& prefab, bool au
     if (autoPool && !m->FindPool(prefab.id())) CreatePool(prefab, kAutoPoolCapacity);
     Pool* pool = m->FindPool(prefab.id());
     if (!pool) return engine::Instantiate(prefab);  // untracked copy
+    const size_t members = pool->MemberCount();
     engine::GameObject* obj = pool->Spawn();
+    if (pool->MemberCount() > members) m->ReserveParking();  // the pool grew
     m->SetRecord(obj->GetInstanceID(), prefab.id());
     return obj;
 }

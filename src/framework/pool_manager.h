@@ -61,6 +61,9 @@ class PoolManager final : public Singleton<PoolManager> {
     int* FindRecord(int objectId);
     void SetRecord(int objectId, int templateId);
     void EraseRecord(int objectId);
+    // Room under the manager for every member out to come back at once: the parking list then
+    // never grows while members come and go.
+    void ReserveParking();
 
     std::unordered_map<int, std::unique_ptr<Pool>> pools;  // by template id
     // Spawned object's id -> template id, sorted by object id: a flat list keeps its room when

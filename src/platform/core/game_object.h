@@ -60,6 +60,8 @@ class GameObject final : public Object {
 
     GameObject* parent() const { return parent_; }
     const std::vector<std::unique_ptr<GameObject>>& children() const { return children_; }
+    // Room for `count` children, so that objects parked here later (pools) need no growth.
+    void ReserveChildren(size_t count) { children_.reserve(count); }
     // Marked by Destroy and waiting for the end of the frame.
     bool IsDestroying() const { return destroyMarked_; }
 

@@ -28,9 +28,14 @@ bool Near(Vec2 a, Vec2 b) {
 }  // namespace
 
 Rigidbody2D* Collider2D::FindBody(const GameObject* go) {
-    for (const GameObject* o = go; o; o = o->parent())
+    for (const GameObject* o = go; o; o = o->parent()) {
+        // Objects hold one body at most as a rule: the first answers without listing them all.
+        Rigidbody2D* first = o->GetComponent<Rigidbody2D>();
+        if (!first) continue;
+        if (first->enabled() && !first->retired_) return first;
         for (Rigidbody2D* rb : o->GetComponents<Rigidbody2D>())
             if (rb->enabled() && !rb->retired_) return rb;
+    }
     return nullptr;
 }
 

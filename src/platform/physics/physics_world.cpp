@@ -58,6 +58,16 @@ void PushPose(b2Body* body, const Transform* t) {
 PhysicsWorld::PhysicsWorld() : world_(std::make_unique<b2World>(b2Vec2(0.0f, -9.81f))) {
     world_->SetContactListener(this);
     world_->SetContactFilter(this);
+    // Room for a busy level's contacts up front, so that a fight's bursts of new pairs and events
+    // reuse it instead of growing it on the frames they happen.
+    constexpr size_t kContactRoom = 256;
+    solidPairs_.reserve(kContactRoom);
+    triggerPairs_.reserve(kContactRoom);
+    endedOutsideStep_.reserve(kContactRoom);
+    events_.reserve(kContactRoom);
+    stepEvents_.reserve(kContactRoom);
+    exitEvents_.reserve(kContactRoom);
+    receivers_.reserve(kContactRoom);
 }
 
 PhysicsWorld::~PhysicsWorld() {

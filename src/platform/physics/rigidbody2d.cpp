@@ -15,6 +15,16 @@ namespace engine {
 
 namespace {
 
+// The colliders of `go` and its active descendants, depth first (what
+// GetComponentsInChildren<Collider2D>() lists), appended to `out`.
+void CollectActiveColliders(const GameObject* go, std::vector<Collider2D*>& out) {
+    if (!go->activeInHierarchy()) return;
+    for (const auto& c : go->components())
+        if (auto* collider = dynamic_cast<Collider2D*>(c.get())) out.push_back(collider);
+    for (const auto& child : go->children())
+        CollectActiveColliders(child.get(), out);
+}
+
 b2BodyType ToBox2D(RigidbodyType2D t) {
     switch (t) {
         case RigidbodyType2D::Dynamic:
@@ -59,7 +69,11 @@ void Rigidbody2D::OnEnable() {
     CreateBody();
     // Colliders below that now belong to this body: the pending ones and those on a farther body
     // or on a static body of their own.
-    for (Collider2D* c : gameObject()->GetComponentsInChildren<Collider2D>(false)) {
+    std::vector<Collider2D*> found = std::move(scratch_);
+    found.clear();
+    CollectActiveColliders(gameObject(), found);
+    // A destroyed collider is listed until the end of the frame, but it left the world.
+    for (Collider2D* c : found) {
         if (!c->inWorld_ || Collider2D::FindBody(c->gameObject()) != this) continue;
         if (c->body_ == this && !c->fixture_) {
             c->Attach();
@@ -68,11 +82,14 @@ void Rigidbody2D::OnEnable() {
             c->Attach();
         }
     }
+    found.clear();
+    if (found.capacity() > scratch_.capacity()) scratch_ = std::move(found);
 }
 
 void Rigidbody2D::OnDisable() {
     retired_ = true;
-    const std::vector<Collider2D*> attached = colliders_;
+    std::vector<Collider2D*> attached = std::move(scratch_);
+    attached.assign(colliders_.begin(), colliders_.end());
     for (Collider2D* c : attached)
         c->Detach(true);
     DestroyBody();
@@ -82,6 +99,8 @@ void Rigidbody2D::OnDisable() {
         GameObject* go = c->gameObject();
         if (c->inWorld_ && go->activeInHierarchy() && !go->IsDestroying()) c->Attach();
     }
+    attached.clear();
+    if (attached.capacity() > scratch_.capacity()) scratch_ = std::move(attached);
 }
 
 void Rigidbody2D::CreateBody() {

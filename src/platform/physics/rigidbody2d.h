@@ -120,6 +120,9 @@ class Rigidbody2D final : public Component {
 
     b2Body* body_ = nullptr;
     std::vector<Collider2D*> colliders_;
+    // Room reused by OnEnable and OnDisable for the colliders they go through (pooled objects
+    // switch on and off often); each call holds it while colliders run their own code.
+    std::vector<Collider2D*> scratch_;
     RigidbodyType2D bodyType_ = RigidbodyType2D::Dynamic;
     Vec2 velocity_;  // kept while there is no body
     float angularVelocity_ = 0;

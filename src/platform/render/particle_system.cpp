@@ -35,17 +35,23 @@ void ParticleSystem::Play() {
     nextBurst_ = 0;
     std::sort(bursts.begin(), bursts.end(),
               [](const ParticleBurst& a, const ParticleBurst& b) { return a.time < b.time; });
-    // Room for the most a cycle can have alive at once, taken at the first play: a pooled effect
-    // replays in the storage it grew, never a particle at a time.
+    TakeRoom();
+}
+
+// Taken when the system is switched on (a pool makes its members up front) and again at a play
+// whose settings need more: a pooled effect replays in the storage it has, never growing a
+// particle at a time.
+void ParticleSystem::TakeRoom() {
     float peak = emissionRate * std::max(startLifetimeMax, startLifetimeMin) + 1;
     for (const ParticleBurst& b : bursts)
         peak += static_cast<float>(std::max(0, b.count));
+    // A replay (a hit effect struck again) starts while the last cycle's particles still fly.
+    peak *= 2;
     const size_t room =
         static_cast<size_t>(std::clamp(peak, 0.0f, static_cast<float>(std::max(0, maxParticles))));
-    if (particles_.capacity() < room) {
-        particles_.reserve(room);
-        dead_.reserve(room);
-    }
+    if (particles_.capacity() < room) particles_.reserve(room);
+    if (dead_.capacity() < room) dead_.reserve(room);
+    if (collisionEnabled && hits_.capacity() < room) hits_.reserve(room);
 }
 
 void ParticleSystem::Stop(bool clear) {
@@ -88,6 +94,7 @@ void ParticleSystem::EmitOne() {
 }
 
 void ParticleSystem::OnEnable() {
+    TakeRoom();
     if (playOnAwake) Play();
 }
 

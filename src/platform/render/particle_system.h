@@ -114,6 +114,8 @@ class ParticleSystem : public WorldDrawable {
   private:
     float Range(float a, float b);
     void EmitOne();
+    // Room for the most a cycle can have alive at once.
+    void TakeRoom();
     void Collide(Particle& p, Vec2 from, std::vector<ParticleHit>& hits, std::vector<char>& dead,
                  size_t index);
 
