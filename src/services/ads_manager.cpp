@@ -26,7 +26,7 @@ namespace {
 
 // The tag of the advertising service's lines.
 void SdkLog(std::string_view line) {
-    engine::Log::Debug("[HouseAds] " + std::string(line));
+    if (engine::Log::DebugEnabled()) engine::Log::Debug("[HouseAds] " + std::string(line));
 }
 
 }  // namespace

@@ -60,7 +60,8 @@ void AppOpenAdManager::LoadAd() {
 
 void AppOpenAdManager::LoadForTier() {
     const std::string& unit = tierIndex == 2 ? ID_TIER_2 : tierIndex == 3 ? ID_TIER_3 : ID_TIER_1;
-    engine::Log::Debug("Start request Open App Ads Tier " + std::to_string(tierIndex));
+    if (engine::Log::DebugEnabled())
+        engine::Log::Debug("Start request Open App Ads Tier " + std::to_string(tierIndex));
     Retire(loading);
     loading = engine::AdProvider::Service().Create(engine::AdFormat::AppOpen, unit);
     loading->onLoaded = [this] { OnLoaded(); };
@@ -89,8 +90,9 @@ void AppOpenAdManager::OnLoaded() {
 }
 
 void AppOpenAdManager::OnFailedToLoad(int code, const std::string& message) {
-    engine::Log::Debug(fmt::format("Failed to load the ad. (reason: {0}), tier {1}",
-                                   message.empty() ? std::to_string(code) : message, tierIndex));
+    if (engine::Log::DebugEnabled())
+        engine::Log::Debug(fmt::format("Failed to load the ad. (reason: {0}), tier {1}",
+                                       message.empty() ? std::to_string(code) : message, tierIndex));
     Retire(loading);
     ++tierIndex;
     if (tierIndex < 4) {
@@ -108,8 +110,10 @@ bool AppOpenAdManager::IsAdAvailable() const {
 bool AppOpenAdManager::ShowAdIfAvailable() {
     EventLog::Write("ad_request", {{"type", "app_open"}, {"position", showPosition}});
     if (!IsAdAvailable() || isShowingAd) {
-        engine::Log::Debug(fmt::format("[GameAppOpenAds]: don't Show IsAdAvailable: {0} and isShowingAd: {1}",
-                                       IsAdAvailable(), isShowingAd));
+        if (engine::Log::DebugEnabled())
+            engine::Log::Debug(
+                fmt::format("[GameAppOpenAds]: don't Show IsAdAvailable: {0} and isShowingAd: {1}",
+                            IsAdAvailable(), isShowingAd));
         EventLog::Write("ad_result",
                         {{"type", "app_open"}, {"position", showPosition}, {"result", "nofill"}});
         return false;

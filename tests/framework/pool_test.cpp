@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cstddef>
+#include <utility>
+#include <vector>
+
 #include "framework/i_poolable.h"
 #include "framework/pool_extension.h"
 #include "platform/core/game_object.h"
@@ -82,6 +86,43 @@ TEST_F(PoolTest, GetAllPoolingListsOutMembersThenParkedOnes) {
     PoolManager::Recycle(a);
     const std::vector<engine::GameObject*> expected{b, parked[0], parked[1], a};
     EXPECT_EQ(expected, PoolManager::GetAllPooling(coin));
+}
+
+const engine::Template& GemTemplate() {
+    static const engine::Template& t = engine::Templates::Register("PoolTestGem", [] {
+        engine::GameObject* root = engine::GameObject::Create("PoolTestGem");
+        root->AddComponent<PooledCoin>();
+        return root;
+    });
+    return t;
+}
+
+// Spawn records of two pools, members out of several generations, recycled out of order: each
+// member keeps its own template until it goes back, and only then.
+TEST_F(PoolTest, SpawnRecordsFollowEachMemberThroughInterleavedSpawnsAndRecycles) {
+    const engine::Template& coin = CoinTemplate();
+    const engine::Template& gem = GemTemplate();
+    std::vector<std::pair<engine::GameObject*, const engine::Template*>> out;
+    for (int round = 0; round < 3; ++round) {
+        for (int i = 0; i < 6; ++i) {
+            const engine::Template& t = i % 2 ? gem : coin;
+            out.emplace_back(PoolManager::Spawned(t), &t);
+        }
+        // Back go the second, the last and the first still out, in that order.
+        for (size_t pick : {size_t{1}, out.size() - 1, size_t{0}}) {
+            engine::GameObject* member = out[pick].first;
+            PoolManager::Recycle(member);
+            EXPECT_FALSE(PoolManager::IsPooling(member));
+            EXPECT_EQ(nullptr, PoolManager::GetPrefab(member));
+            out.erase(out.begin() + static_cast<std::ptrdiff_t>(pick));
+        }
+        for (const auto& [member, t] : out) {
+            EXPECT_TRUE(PoolManager::IsPooling(member));
+            EXPECT_EQ(t, PoolManager::GetPrefab(member));
+        }
+    }
+    EXPECT_EQ(static_cast<int>(out.size()),
+              PoolManager::GetSpawnedCount(coin) + PoolManager::GetSpawnedCount(gem));
 }
 
 TEST_F(PoolTest, UntrackedCopyWithoutAutoPoolStaysActiveWhenRecycled) {

@@ -1,6 +1,7 @@
 // A playing level allocates nothing on the heap per frame once warm: the hero walks, jumps and
-// attacks, monsters patrol, traps cycle, all from reused storage. BLOCKBLADE_ALLOC_TRACE=1 prints
-// a backtrace of each counted allocation (addresses: resolve them with addr2line).
+// attacks, monsters patrol, fight and die, coins burst, traps cycle, all from reused storage.
+// BLOCKBLADE_ALLOC_TRACE=1 prints a backtrace of each counted allocation (addresses: resolve them
+// with addr2line).
 #include <gtest/gtest.h>
 
 #include <execinfo.h>
@@ -233,13 +234,11 @@ TEST(FrameAllocations, BusiestLevelStrollsSixHundredFramesWithoutAllocating) {
     EXPECT_GT(played.heroHeart, 0);
 }
 
-// Not yet met, so not yet run by default (run it with --gtest_also_run_disabled_tests): a fight
-// still allocates in its first hits (the damage texts' and hit effects' pools made on first use)
-// and at every hit (each tween's value, the pool manager's spawn, the overlap query's result,
-// the heart bar's tween).
-TEST(FrameAllocations, DISABLED_BusiestLevelFightsSixHundredFramesWithoutAllocating) {
+// Warm: the first arrows, hits and texts (the damage texts' and hit effects' pools are made on
+// first use). Every later hit, text, heart bar tween, death and coin burst reuses what they left.
+TEST(FrameAllocations, BusiestLevelFightsSixHundredFramesWithoutAllocating) {
     if (kSanitized) GTEST_SKIP() << "frames come from the heap under the sanitizer";
-    constexpr int kWarmUp = 600, kCounted = 600;  // warm: the first arrows, hits and texts
+    constexpr int kWarmUp = 600, kCounted = 600;
     const Played played = PlayBusiestLevel(FightScript(kWarmUp + kCounted), kWarmUp, kCounted);
     EXPECT_EQ(played.allocations, 0) << "heap allocations in " << kCounted << " frames";
     // The frames counted held a fight: hits landed, the archer died and its coins were picked up.

@@ -93,6 +93,12 @@ LogState& State() {
 
 }  // namespace
 
+bool Log::DebugEnabled() {
+    for (const spdlog::sink_ptr& sink : State().logger->sinks())
+        if (sink->should_log(spdlog::level::debug)) return true;
+    return false;
+}
+
 void Log::Debug(std::string_view msg) {
     Write(LogLevel::Debug, msg);
 }

@@ -23,6 +23,9 @@ class Log {
     static void Warning(std::string_view msg);
     // Writes an error line.
     static void Error(std::string_view msg);
+    // Whether a debug line would go anywhere (console, file or capture): callers that build a
+    // line before writing it skip the work when it would go nowhere.
+    static bool DebugEnabled();
     // Writes a line at the given level.
     static void Write(LogLevel level, std::string_view msg);
     // Also writes every line (all levels) to this file, emptied first; replaces a previous file.

@@ -52,6 +52,19 @@ TEST_F(PhysicsTest, OverlapCircleAllFiltersByMask) {
     EXPECT_EQ(Physics2D::OverlapCircleAll({0, 0}, 2.0f, 0).size(), 0u);
 }
 
+// The form that fills a caller's list empties it first and finds what the returning form finds.
+TEST_F(PhysicsTest, OverlapCircleAllIntoAListReplacesItsContents) {
+    MakeStatic("near", {1, 0}, {1, 1});
+    MakeStatic("far", {5, 0}, {1, 1});
+    std::vector<Collider2D*> hits(3, nullptr);  // stale entries from a previous strike
+    Physics2D::OverlapCircleAll({0, 0}, 1.0f, LayerMask::kEverything, hits);
+    EXPECT_EQ(hits, Physics2D::OverlapCircleAll({0, 0}, 1.0f));
+    ASSERT_EQ(hits.size(), 1u);
+    EXPECT_EQ(hits[0]->gameObject()->name(), "near");
+    Physics2D::OverlapCircleAll({10, 0}, 1.0f, LayerMask::kEverything, hits);
+    EXPECT_TRUE(hits.empty());
+}
+
 struct RayCase {
     const char* name;
     Vec2 origin, direction;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <vector>
 
 #include "platform/core/game_object.h"
@@ -109,6 +110,42 @@ TEST_F(TweenTest, KillWithAndWithoutCompletion) {
     TweenHandle().Kill(true);
     EXPECT_EQ(completed, 2);
     EXPECT_EQ(killed, 3);
+}
+
+// Finished records are reused: a new tween in a spent one's record starts blank (no leftover
+// delay, loops, ease, target or callbacks), the spent handle cannot reach it, and what the old
+// callbacks captured is released when the old tween ends, not when its record is reused.
+TEST_F(TweenTest, ReusedRecordsStartBlankAndStaleHandlesCannotReachThem) {
+    auto held = std::make_shared<int>(0);
+    GameObject* target = GameObject::Create("target");
+    auto old = MakeValueTween(1, 0.5f)
+                   .SetDelay(0.5f)
+                   .SetLoops(3, LoopType::Yoyo)
+                   .SetEase(Ease::OutBounce)
+                   .SetTarget(target->transform())
+                   .OnUpdate([held] { ++*held; });
+    old.Kill(true);
+    clock.Step();  // swept: the record goes back for reuse
+    EXPECT_EQ(held.use_count(), 1);
+    EXPECT_EQ(completed, 1);
+    EXPECT_EQ(killed, 1);
+
+    float fresh = 0;
+    int freshDone = 0;
+    auto reused = Tween::Float(0, 1, 1, [&fresh](float v) { fresh = v; }).OnComplete([&] { ++freshDone; });
+    Destroy(target);  // the old target means nothing to the new tween
+    old.Kill(true);
+    old.Pause();
+    EXPECT_FALSE(old.IsActive());
+    EXPECT_TRUE(reused.IsPlaying());
+    clock.Step(30);  // no delay, OutQuad: three quarters at half time
+    EXPECT_FLOAT_EQ(fresh, 0.75f);
+    clock.Step(30);
+    EXPECT_EQ(fresh, 1);
+    EXPECT_EQ(freshDone, 1);
+    EXPECT_FALSE(reused.IsActive());
+    EXPECT_EQ(completed, 1);  // the old callbacks never ran again
+    EXPECT_EQ(killed, 1);
 }
 
 TEST(TweenLoopsTest, RestartYoyoAndIncrementalEndWhereTheyShould) {
