@@ -24,9 +24,17 @@ namespace game {
 
 namespace {
 
-// The tag of the advertising service's lines.
+// The tag of the advertising service's lines; a line is only built when it goes somewhere (load
+// failures repeat every few seconds without fill).
 void SdkLog(std::string_view line) {
     if (engine::Log::DebugEnabled()) engine::Log::Debug("[HouseAds] " + std::string(line));
+}
+void SdkLog(std::string_view line, std::string_view detail) {
+    if (engine::Log::DebugEnabled())
+        engine::Log::Debug("[HouseAds] " + std::string(line) + std::string(detail));
+}
+void SdkLog(std::string_view line, int code) {
+    if (engine::Log::DebugEnabled()) SdkLog(line, std::to_string(code));
 }
 
 }  // namespace
@@ -147,7 +155,7 @@ void AdsManager::SubscribeInterstitial() {
         interstitialRetryAttempt = 0;
     };
     ad.onFailedToLoad = [this](const engine::AdError& error) {
-        SdkLog("Interstitial failed to load with error code:" + std::to_string(error.code));
+        SdkLog("Interstitial failed to load with error code:", error.code);
         interLastNoFill = error.code == engine::AdError::kNoFill;
         ++interstitialRetryAttempt;
         interstitialRetry.Kill();
@@ -172,7 +180,7 @@ void AdsManager::SubscribeInterstitial() {
         finish("closed");
     };
     ad.onFailedToShow = [this, finish](const std::string& message) {
-        SdkLog("Interstitial failed to display with error code: :" + message);
+        SdkLog("Interstitial failed to display with error code: :", message);
         if (isInterShowing) finish("failed");
     };
 }
@@ -221,7 +229,7 @@ void AdsManager::SubscribeRewarded() {
         rewardedRetryAttempt = 0;
     };
     ad.onFailedToLoad = [this](const engine::AdError& error) {
-        SdkLog("Rewarded ad failed to load with error code: " + std::to_string(error.code));
+        SdkLog("Rewarded ad failed to load with error code: ", error.code);
         rewardLastNoFill = error.code == engine::AdError::kNoFill;
         ++rewardedRetryAttempt;
         rewardedRetry.Kill();
@@ -259,7 +267,7 @@ void AdsManager::SubscribeRewarded() {
         if (m_RewardedAd) m_RewardedAd->Load();
     };
     ad.onFailedToShow = [this, takeCallback](const std::string& message) {
-        SdkLog("Rewarded ad failed to display with error code: " + message);
+        SdkLog("Rewarded ad failed to display with error code: ", message);
         if (!isRewardShowing) return;
         timeShow = engine::Time::time();
         isRewardShowing = false;
@@ -283,7 +291,7 @@ void AdsManager::SubscribeBanner() {
         }
     };
     ad.onFailedToLoad = [](const engine::AdError& error) {
-        SdkLog("Banner ad failed to load with error code: " + std::to_string(error.code));
+        SdkLog("Banner ad failed to load with error code: ", error.code);
         EventLog::Write("ad_result",
                         {{"type", "banner"},
                          {"position", "bottom"},

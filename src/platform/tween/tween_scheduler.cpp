@@ -33,6 +33,16 @@ int64_t CurrentClock(bool realtime) {
 
 }  // namespace
 
+TweenScheduler::TweenScheduler() {
+    slots_.reserve(kWarmRecords);
+    freeSlots_.reserve(kWarmRecords);
+    roots_.reserve(kWarmRecords);
+    sweptScratch_.reserve(kWarmRecords);
+    spare_.reserve(kWarmRecords);
+    for (size_t i = 0; i < kWarmRecords; ++i)
+        spare_.push_back(std::make_unique<TweenRecord>());
+}
+
 TweenScheduler::~TweenScheduler() = default;
 
 TweenScheduler& TweenScheduler::Get() {

@@ -19,7 +19,8 @@ struct TweenRecord;
 // the update and swept after it.
 class TweenScheduler final : public EngineService {
   public:
-    TweenScheduler() = default;
+    // Takes room for a busy level's tweens up front (kWarmRecords spare records).
+    TweenScheduler();
     ~TweenScheduler() override;
     TweenScheduler(const TweenScheduler&) = delete;
     TweenScheduler& operator=(const TweenScheduler&) = delete;
@@ -65,6 +66,8 @@ class TweenScheduler final : public EngineService {
     void Finish(TweenRecord& r, bool completed);
     void Sweep();
     void Free(TweenRecord* r);
+
+    static constexpr size_t kWarmRecords = 64;
 
     std::vector<std::unique_ptr<TweenRecord>> slots_;
     std::vector<uint32_t> freeSlots_;
