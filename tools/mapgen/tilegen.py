@@ -148,10 +148,10 @@ def read_frame(path):
     return lines[lines.index("frame:") + 1:]
 
 
-def swapped(rows, spec):
-    if " " not in spec:
-        spec = " ".join(spec[i:i + 2] for i in range(0, len(spec), 2))
-    table = {pair[0]: pair[1] for pair in spec.split()}
+def swapped(rows, colours):
+    if " " not in colours:
+        colours = " ".join(colours[i:i + 2] for i in range(0, len(colours), 2))
+    table = {pair[0]: pair[1] for pair in colours.split()}
     return ["".join(table.get(c, c) for c in r) for r in rows]
 
 
@@ -208,10 +208,10 @@ def ridge(kind, x, base, amp, rng_phase):
     raise ValueError(kind)
 
 
-def backdrop(theme, spec):
+def backdrop(theme, look):
     rng = random.Random(theme)
     grid = [["." for _ in range(BACK_W)] for _ in range(BACK_H)]
-    bands = spec["sky"]
+    bands = look["sky"]
     for y in range(BACK_H):
         band = min(len(bands) - 1, y * len(bands) // 38)
         # Dither the band edges so the sky reads as a gradient, not stripes.
@@ -221,19 +221,19 @@ def backdrop(theme, spec):
             if edge < 0.25 and band > 0 and (x + y) % 2 == 0:
                 b = band - 1
             grid[y][x] = bands[b]
-    if spec["sun"]:
-        c, sx, sy, r = spec["sun"]
+    if look["sun"]:
+        c, sx, sy, r = look["sun"]
         for y in range(BACK_H):
             for x in range(BACK_W):
                 if (x - sx) ** 2 + (y - sy) ** 2 <= r * r:
                     grid[y][x] = c
-    if spec["cloud"]:
-        light, shade = spec["cloud"]
+    if look["cloud"]:
+        light, shade = look["cloud"]
         for cx, cy, w in ((14, 8, 14), (52, 5, 18), (80, 11, 12)):
             for y in range(cy, cy + 4):
                 for x in range(cx - w // 2 + (cy + 3 - y), cx + w // 2 - (cy + 3 - y) + 2 * (y - cy)):
                     grid[y][x % BACK_W] = light if y < cy + 2 else shade
-    for layer, (body, light, base, amp, kind) in (("far", spec["far"]), ("near", spec["near"])):
+    for layer, (body, light, base, amp, kind) in (("far", look["far"]), ("near", look["near"])):
         phase = rng.random()
         for x in range(BACK_W):
             top = int(round(ridge(kind, x, base if layer == "far" else base, amp, phase)))
@@ -248,8 +248,8 @@ def main():
     ap.add_argument("--sprites", default="assets/sprites")
     args = ap.parse_args()
     tiles = os.path.join(args.sprites, "tiles")
-    for source, name, spec, comment in SWAPS:
-        write_sprite(tiles, name, comment, swapped(read_frame(os.path.join(tiles, source + ".txt")), spec))
+    for source, name, colours, comment in SWAPS:
+        write_sprite(tiles, name, comment, swapped(read_frame(os.path.join(tiles, source + ".txt")), colours))
     for name, comment, base, spots, mortar in BLOCKS:
         write_sprite(tiles, name, comment, block(random.Random(name), base, spots, mortar))
     for name, comment, art in SHAPES:
@@ -257,8 +257,8 @@ def main():
         assert len(rows) == SIZE and all(len(r) == SIZE for r in rows), name
         write_sprite(tiles, name, comment, rows)
     backs = os.path.join(args.sprites, "backgrounds")
-    for theme, spec in BACKDROPS.items():
-        write_sprite(backs, theme, spec["comment"], backdrop(theme, spec))
+    for theme, look in BACKDROPS.items():
+        write_sprite(backs, theme, look["comment"], backdrop(theme, look))
     return 0
 
 
