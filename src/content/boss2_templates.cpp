@@ -5,6 +5,7 @@
 #include <string>
 
 #include "content/layers.h"
+#include "content/template_parts.h"
 #include "enemies/beam_ray_cast.h"
 #include "enemies/bosses/dragon.h"
 #include "enemies/bosses/dragon_attack.h"
@@ -53,24 +54,6 @@ const Color kWhite = Color::FromRGBA8(244, 244, 244);
 const Color kFireYellow = Color::FromRGBA8(255, 225, 77);
 const Color kFlame = Color::FromRGBA8(255, 78, 31);
 const Color kEmber = Color::FromRGBA8(140, 29, 24);
-
-std::shared_ptr<engine::AudioClip> Sound(const std::string& name) {
-    engine::SoundLibrary& library = engine::SoundLibrary::Main();
-    return library.Contains(name) ? library.Get(name) : nullptr;
-}
-
-BeamRayCast* Beam(engine::Transform* parent, const char* name, engine::Vec3 local, float angleZ, int rays,
-                  float space, float distance, int mask) {
-    GameObject* go = GameObject::Create(name, parent);
-    go->transform()->SetLocalPosition(local);
-    go->transform()->SetLocalEulerAngles({0, 0, angleZ});
-    auto* beam = go->AddComponent<BeamRayCast>();
-    beam->amountRaycast = rays;
-    beam->space = space;
-    beam->distance = distance;
-    beam->layer = mask;
-    return beam;
-}
 
 // A stream of sparks (rate) or a burst (count), not started by itself.
 engine::ParticleSystem* Sparks(GameObject* go, int burst, float rate, Color from, Color to, float speed,

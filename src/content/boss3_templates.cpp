@@ -4,6 +4,7 @@
 #include <string>
 
 #include "content/layers.h"
+#include "content/template_parts.h"
 #include "enemies/beam_ray_cast.h"
 #include "enemies/bosses/bullet_cs.h"
 #include "enemies/bosses/ghast_attack.h"
@@ -65,24 +66,6 @@ const Color kSandShade = Color::FromRGBA8(163, 116, 62);
 const Color kWhite = Color::FromRGBA8(244, 244, 244);
 const Color kSlate = Color::FromRGBA8(86, 108, 134);
 const Color kAsh = Color::FromRGBA8(91, 86, 97);
-
-std::shared_ptr<engine::AudioClip> Sound(const std::string& name) {
-    engine::SoundLibrary& library = engine::SoundLibrary::Main();
-    return library.Contains(name) ? library.Get(name) : nullptr;
-}
-
-BeamRayCast* Beam(engine::Transform* parent, const char* name, Vec3 local, float angleZ, int rays,
-                  float space, float distance, int mask) {
-    GameObject* go = GameObject::Create(name, parent);
-    go->transform()->SetLocalPosition(local);
-    go->transform()->SetLocalEulerAngles({0, 0, angleZ});
-    auto* beam = go->AddComponent<BeamRayCast>();
-    beam->amountRaycast = rays;
-    beam->space = space;
-    beam->distance = distance;
-    beam->layer = mask;
-    return beam;
-}
 
 engine::Transform* Point(engine::Transform* parent, const char* name, Vec3 local) {
     GameObject* go = GameObject::Create(name, parent);

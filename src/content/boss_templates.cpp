@@ -5,6 +5,7 @@
 
 #include "content/enemy_templates.h"
 #include "content/hero_template.h"
+#include "content/template_parts.h"
 #include "enemies/beam_ray_cast.h"
 #include "enemies/bosses/boss_bar_heart.h"
 #include "enemies/bosses/bullet_cs.h"
@@ -51,24 +52,6 @@ constexpr float kWarriorMass = 8;
 // Sorting of the level's fighters and of what flies over them.
 constexpr int kBossOrder = 9;
 constexpr int kBulletOrder = 22;
-
-std::shared_ptr<engine::AudioClip> Sound(const std::string& name) {
-    engine::SoundLibrary& library = engine::SoundLibrary::Main();
-    return library.Contains(name) ? library.Get(name) : nullptr;
-}
-
-BeamRayCast* Beam(engine::Transform* parent, const char* name, engine::Vec3 local, float angleZ, int rays,
-                  float space, float distance, int mask) {
-    GameObject* go = GameObject::Create(name, parent);
-    go->transform()->SetLocalPosition(local);
-    go->transform()->SetLocalEulerAngles({0, 0, angleZ});
-    auto* beam = go->AddComponent<BeamRayCast>();
-    beam->amountRaycast = rays;
-    beam->space = space;
-    beam->distance = distance;
-    beam->layer = mask;
-    return beam;
-}
 
 // A one-shot burst that goes back to the pool when its last particle is gone.
 engine::ParticleSystem* Burst(GameObject* go, int count, Color from, Color to, float speed, float lifetime,

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "content/hero_template.h"
+#include "content/template_parts.h"
 #include "enemies/beam_ray_cast.h"
 #include "enemies/enemy_anim.h"
 #include "enemies/enemy_attack.h"
@@ -28,26 +29,8 @@ namespace game::content {
 
 namespace {
 
-std::shared_ptr<engine::AudioClip> Sound(const std::string& name) {
-    engine::SoundLibrary& library = engine::SoundLibrary::Main();
-    return library.Contains(name) ? library.Get(name) : nullptr;
-}
-
 // A sensor child of the display at `local` (units), its rays along `angleZ` (degrees: 0 ahead,
 // 180 behind, -90 down).
-BeamRayCast* Beam(engine::Transform* display, const char* name, engine::Vec3 local, float angleZ, int rays,
-                  float space, float distance, int mask) {
-    engine::GameObject* go = engine::GameObject::Create(name, display);
-    go->transform()->SetLocalPosition(local);
-    go->transform()->SetLocalEulerAngles({0, 0, angleZ});
-    auto* beam = go->AddComponent<BeamRayCast>();
-    beam->amountRaycast = rays;
-    beam->space = space;
-    beam->distance = distance;
-    beam->layer = mask;
-    return beam;
-}
-
 engine::ParticleSystem* Blood(engine::Transform* parent) {
     engine::GameObject* go = engine::GameObject::Create("Blood", parent);
     auto* p = go->AddComponent<engine::ParticleSystem>();

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "content/hero_template.h"
+#include "content/template_parts.h"
 #include "framework/enable_auto_recycle.h"
 #include "level/fire_ray_cs.h"
 #include "level/laser_cs.h"
@@ -63,11 +64,6 @@ const char* const kLavaFlow = "hazards/lava_flow";
 
 constexpr float kEmitterHeight = 0.5f;
 constexpr float kPlatformThickness = 0.5f;
-
-std::shared_ptr<engine::AudioClip> Sound(const std::string& name) {
-    engine::SoundLibrary& library = engine::SoundLibrary::Main();
-    return library.Contains(name) ? library.Get(name) : nullptr;
-}
 
 // Width of a placed rectangle, or `fallback` for a point.
 float WidthOf(const MapObject& o, float fallback) {

@@ -5,6 +5,7 @@
 
 #include "content/enemy_templates.h"
 #include "content/run_options.h"
+#include "content/template_parts.h"
 #include "content/weapon_templates.h"
 #include "level/in_game_manager.h"
 #include "level/level_map.h"
@@ -101,11 +102,6 @@ constexpr HitArea kHitHandWall{{-0.6f, 1.05f}, 0.55f};
 constexpr HitArea kHitSwordWall{{-0.85f, 1.05f}, 0.85f};
 // The bow's muzzle: at the drawn bow, chest high.
 constexpr engine::Vec3 kMuzzle{0.45f, 1.05f, 0};
-
-std::shared_ptr<engine::AudioClip> Sound(const char* name) {
-    engine::SoundLibrary& library = engine::SoundLibrary::Main();
-    return library.Contains(name) ? library.Get(name) : nullptr;
-}
 
 engine::ParticleSystem* Effect(engine::Transform* parent, const char* name, engine::Color from,
                                engine::Color to, float y) {

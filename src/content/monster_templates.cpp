@@ -4,6 +4,7 @@
 
 #include "content/enemy_templates.h"
 #include "content/hero_template.h"
+#include "content/template_parts.h"
 #include "enemies/beam_ray_cast.h"
 #include "enemies/enemy_anim.h"
 #include "enemies/enemy_attack.h"
@@ -67,11 +68,6 @@ struct MonsterKind {
     int heart = 50;  // outside a level map only
     int dame = 10;
 };
-
-std::shared_ptr<engine::AudioClip> Sound(const std::string& name) {
-    engine::SoundLibrary& library = engine::SoundLibrary::Main();
-    return library.Contains(name) ? library.Get(name) : nullptr;
-}
 
 MonsterKind GolemKind() {
     MonsterKind k;
@@ -205,19 +201,6 @@ constexpr engine::Vec2 kStoneSize{0.9f, 1.25f};
 constexpr float kStoneDepth = 1.4f;
 // Behind every tile layer, so the stone is hidden while under the ground.
 constexpr int kStoneOrder = -101;
-
-BeamRayCast* Beam(engine::Transform* display, const char* name, engine::Vec3 local, float angleZ, int rays,
-                  float space, float distance, int mask) {
-    GameObject* go = GameObject::Create(name, display);
-    go->transform()->SetLocalPosition(local);
-    go->transform()->SetLocalEulerAngles({0, 0, angleZ});
-    auto* beam = go->AddComponent<BeamRayCast>();
-    beam->amountRaycast = rays;
-    beam->space = space;
-    beam->distance = distance;
-    beam->layer = mask;
-    return beam;
-}
 
 engine::ParticleSystem* Particles(GameObject* go, int burst, float rate, Color from, Color to, float speed,
                                   float lifetime, float size) {

@@ -6,6 +6,7 @@
 
 #include "content/enemy_templates.h"
 #include "content/hero_template.h"
+#include "content/template_parts.h"
 #include "data/weapon_id.h"
 #include "framework/enable_auto_recycle.h"
 #include "level/apple_cs.h"
@@ -43,11 +44,6 @@ using engine::GameObject;
 constexpr int kPropOrder = 4;
 constexpr int kCoinOrder = 12;
 constexpr int kEffectOrder = 25;
-
-std::shared_ptr<engine::AudioClip> Sound(const char* name) {
-    engine::SoundLibrary& library = engine::SoundLibrary::Main();
-    return library.Contains(name) ? library.Get(name) : nullptr;
-}
 
 engine::SpriteRenderer* Sprite(GameObject* go, const char* name, int order) {
     auto* r = go->AddComponent<engine::SpriteRenderer>();

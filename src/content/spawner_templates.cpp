@@ -1,4 +1,5 @@
 #include "content/spawner_templates.h"
+#include "content/template_parts.h"
 
 #include "framework/enable_auto_recycle.h"
 #include "level/firework_manager.h"
@@ -16,11 +17,6 @@
 namespace game::content {
 
 namespace {
-
-std::shared_ptr<engine::AudioClip> Sound(const char* name) {
-    engine::SoundLibrary& library = engine::SoundLibrary::Main();
-    return library.Contains(name) ? library.Get(name) : nullptr;
-}
 
 engine::GameObject* BuildText() {
     engine::GameObject* go = engine::GameObject::Create("TextDame");

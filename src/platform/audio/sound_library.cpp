@@ -179,6 +179,11 @@ std::shared_ptr<AudioClip> SoundLibrary::Get(std::string_view name) const {
     return nullptr;
 }
 
+std::shared_ptr<AudioClip> SoundLibrary::Find(std::string_view name) const {
+    auto it = clips_.find(name);
+    return it != clips_.end() ? it->second : nullptr;
+}
+
 bool SoundLibrary::Contains(std::string_view name) const {
     return clips_.find(name) != clips_.end();
 }

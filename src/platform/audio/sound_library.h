@@ -45,6 +45,8 @@ class SoundLibrary {
     void StopPrefetch(bool cancel = true);
     // The clip of that name; null (and logged) when there is none.
     std::shared_ptr<AudioClip> Get(std::string_view name) const;
+    // The clip of that name, or null without a word (for optional sounds).
+    std::shared_ptr<AudioClip> Find(std::string_view name) const;
     bool Contains(std::string_view name) const;
     // Names loaded, sorted.
     std::vector<std::string> Names() const;
